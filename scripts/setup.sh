@@ -1,0 +1,30 @@
+# Shared by scripts/run and scripts/test: installs what the build needs on a
+# fresh Debian machine (when run as root) and configures and builds a folder.
+set -euo pipefail
+
+VARROWBY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+VARROWBY_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation)
+
+install_missing_packages() {
+    local missing=()
+    for p in "${VARROWBY_PACKAGES[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing Debian packages: ${missing[*]} (run as root to install them)" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build_folder <folder> <build type> [extra cmake arguments...]
+build_folder() {
+    local dir="$1" type="$2"
+    shift 2
+    cmake -S "$VARROWBY_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)"
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/pointer_setting.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+namespace varrowby {
+
+// The program's one window. Its controls carry the names the rest of the
+// program and the tests know them by; each handler hands its work to the
+// feature folder that owns it.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the controls and runs the start-up sequence.
+    explicit Form1(const Platform& platform, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    const QString& applicationTitle() const { return applicationTitle_; }
+    PointerSetting& pointer() { return pointer_; }
+    // True once the window was closed; long commands stop at their next yield.
+    bool isClosing() const { return closing_; }
+
+    // Controls (twips / 15 = pixels).
+    QTreeWidget* ListView1 = nullptr;
+    QPushButton* PushButton1 = nullptr;
+    QPushButton* PushButton2 = nullptr;
+    QPushButton* PushButton3 = nullptr;
+    QPushButton* PushButton4 = nullptr;
+    QPushButton* PushButton5 = nullptr;
+    QPushButton* PushButton6 = nullptr;
+    QPushButton* PushButton7 = nullptr;
+    QPushButton* PushButton8 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QRadioButton* Option4 = nullptr;
+    QRadioButton* Option5 = nullptr;
+    QRadioButton* Option6 = nullptr;
+    QRadioButton* Option7 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void setTabOrder();
+    void connectHandlers();
+
+    // Start-up and shutdown.
+    void Form_Load();
+    void SetApplicationTitle();
+    void MaybeOpenWebSite();
+    QString GetDesktopFolder();
+
+    // Text box handlers: every change is stored at once.
+    void Text1_Change();
+    void Text2_Change();
+
+    const Platform platform_;
+    ProgramSettings settings_;
+    PointerSetting pointer_;
+    QString applicationTitle_;
+    bool closing_ = false;
+};
+
+}  // namespace varrowby

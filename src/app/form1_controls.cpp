@@ -1,0 +1,145 @@
+// Builds Form1's controls at their fixed places: positions are in twips,
+// 15 twips to the pixel, relative to each control's container.
+#include "app/artwork.h"
+#include "app/form1.h"
+#include "app/picture_button.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace varrowby {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+QRect twips(int left, int top, int width, int height) {
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+            height / kTwipsPerPixel};
+}
+
+template <typename Control>
+Control* place(Control* control, const char* name, const QRect& geometry) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QFont arialBold(qreal points) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QPushButton* pushButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& geometry, const QPixmap& picture = {}) {
+    QPushButton* button = picture.isNull() ? new QPushButton(caption, parent)
+                                           : new PictureButton(picture, caption, parent);
+    place(button, name, geometry);
+    button->setFont(arialBold(11.25));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, Qt::white);
+    button->setPalette(palette);
+    return button;
+}
+
+QRadioButton* optionButton(QWidget* parent, const char* name, const QString& caption,
+                           const QRect& geometry) {
+    return place(new QRadioButton(caption, parent), name, geometry);
+}
+
+}  // namespace
+
+void Form1::buildControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setFont(arialBold(9));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    setFixedSize(8040 / kTwipsPerPixel, 9045 / kTwipsPerPixel);
+
+    ListView1 = place(new QTreeWidget(this), "ListView1", twips(120, 120, 6840, 2535));
+    ListView1->setRootIsDecorated(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setSortingEnabled(false);
+    ListView1->header()->setSectionsClickable(false);
+    ListView1->header()->setStretchLastSection(false);
+    ListView1->setHeaderLabels({QString()});  // the heading is set at load
+    ListView1->setToolTip(QStringLiteral(
+        "Drag and drop files here. Double-click item to remove it. Move | line to right and "
+        "out of window to reveal full names."));
+
+    PushButton4 = pushButton(this, "PushButton4", QStringLiteral("Move Up"),
+                             twips(7080, 120, 840, 1200), arrowPicture(true));
+    PushButton5 = pushButton(this, "PushButton5", QStringLiteral("Move Down"),
+                             twips(7080, 1440, 840, 1200), arrowPicture(false));
+    PushButton1 = pushButton(this, "PushButton1", QStringLiteral("Add Log Files"),
+                             twips(120, 2760, 3840, 405));
+    PushButton3 = pushButton(this, "PushButton3", QStringLiteral("Add All Log Files In Folder"),
+                             twips(4080, 2760, 3840, 405));
+    PushButton6 = pushButton(this, "PushButton6", QStringLiteral("Clear List"),
+                             twips(120, 3270, 3840, 405));
+    PushButton7 = pushButton(this, "PushButton7", QStringLiteral("Load Sample/Example Files"),
+                             twips(4080, 3270, 3840, 405));
+
+    Frame1 = place(new QGroupBox(QStringLiteral("Join Direction"), this), "Frame1",
+                   twips(120, 3750, 7800, 3255));
+    Option1 = optionButton(Frame1, "Option1",
+                           QStringLiteral(" Vertically append log files (up and down)"),
+                           twips(240, 300, 4695, 255));
+    Option2 = optionButton(Frame1, "Option2",
+                           QStringLiteral(" Horizontally join log files (left and right)"),
+                           twips(240, 650, 3735, 255));
+    Frame2 = place(new QGroupBox(QStringLiteral("Separating Options"), Frame1), "Frame2",
+                   twips(480, 960, 6855, 2100));
+    Option3 = optionButton(Frame2, "Option3", QStringLiteral("No separating character(s)"),
+                           twips(240, 300, 2775, 255));
+    Option4 = optionButton(Frame2, "Option4", QStringLiteral("Space separating character"),
+                           twips(240, 650, 2775, 255));
+    Option5 = optionButton(Frame2, "Option5", QStringLiteral("Comma separating character"),
+                           twips(240, 1000, 3015, 255));
+    Option6 = optionButton(Frame2, "Option6", QStringLiteral("Custom separating character(s):"),
+                           twips(240, 1350, 3195, 255));
+    Text1 = place(new QLineEdit(QStringLiteral("Text1"), Frame2), "Text1",
+                  twips(3480, 1320, 2655, 330));
+    Option7 = optionButton(Frame2, "Option7", QStringLiteral("Tab separating character"),
+                           twips(240, 1700, 2595, 255));
+    Option1->setChecked(true);
+    Option3->setChecked(true);
+
+    Frame4 = place(new QGroupBox(QStringLiteral("Save Results To This Folder"), this), "Frame4",
+                   twips(120, 7080, 7800, 810));
+    Text2 = place(new QLineEdit(Frame4), "Text2", twips(240, 300, 6630, 345));
+    PushButton8 = pushButton(Frame4, "PushButton8", QStringLiteral("..."),
+                             twips(6960, 300, 600, 345));
+
+    PushButton2 = pushButton(this, "PushButton2", QStringLiteral("Start Joining"),
+                             twips(120, 8010, 7800, 405));
+    ProgressBar1 = place(new QProgressBar(this), "ProgressBar1", twips(120, 8530, 7800, 405));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(true);
+    ProgressBar1->setAlignment(Qt::AlignCenter);
+    ProgressBar1->setFormat(QStringLiteral("Progress Bar"));
+
+    setTabOrder();
+}
+
+void Form1::setTabOrder() {
+    // Keyboard order as laid out; the tab option leads its frame.
+    const QList<QWidget*> order = {ListView1,   Option1,     Option2,     Option7,     Option3,
+                                   Option4,     Option5,     Option6,     Text1,       PushButton4,
+                                   PushButton5, PushButton1, PushButton3, PushButton2, PushButton6,
+                                   PushButton7, Text2,       PushButton8};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+}  // namespace varrowby

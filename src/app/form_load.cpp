@@ -1,0 +1,61 @@
+// Form1's start-up sequence and the small routines only it uses.
+#include "app/app_title.h"
+#include "app/artwork.h"
+#include "app/form1.h"
+#include "platform/file_exists.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace varrowby {
+
+void Form1::Form_Load() {
+    ErrorTrap trap(platform_.dialogs, kFormModule + QStringLiteral("Form_Load"));
+
+    trap.step(104, [&] {
+        setWindowTitle(kProductTitle);
+        setWindowIcon(programIcon());
+        SetApplicationTitle();
+    });
+    const QString handPicture = platform_.programFolder + QStringLiteral("/HAND-M.CUR");
+    if (FileExists(handPicture)) {
+        trap.step(108, [&] {
+            if (auto cursor = loadCursorFile(handPicture))
+                pointer_.setCustomPicture(*cursor);
+        });
+    }
+    trap.step(110, [&] { MaybeOpenWebSite(); });
+
+    trap.step(128, [&] { ListView1->setHeaderLabels({QStringLiteral("Log File(s)")}); });
+    trap.step(130, [&] { ListView1->setColumnWidth(0, 6000 / 15); });
+
+    int line = 132;
+    for (QWidget* control : {static_cast<QWidget*>(Option3), static_cast<QWidget*>(Option4),
+                             static_cast<QWidget*>(Option5), static_cast<QWidget*>(Option6),
+                             static_cast<QWidget*>(Option7), static_cast<QWidget*>(Text1)}) {
+        trap.step(line, [&] { control->setEnabled(false); });
+        line += 2;
+    }
+
+    trap.step(144, [&] { Text1->setText(settings_.get(settings::kText1, QString())); });
+    trap.step(146, [&] { Text2->setText(settings_.get(settings::kText2, GetDesktopFolder())); });
+}
+
+void Form1::SetApplicationTitle() { applicationTitle_ = applicationTitleFor(kProductTitle); }
+
+void Form1::MaybeOpenWebSite() {
+    platform_.random.seedWithTimeOfDay();
+    const int draw = static_cast<int>(platform_.random.uniform() * 100) + 1;
+    if (draw == 7)
+        platform_.shell.openUrl(kWebSiteAddress);
+}
+
+QString Form1::GetDesktopFolder() {
+    const QString desktop = platform_.shell.desktopFolder();
+    if (desktop.isEmpty())
+        throw RuntimeError(errors::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+    return desktop + QStringLiteral("/");
+}
+
+}  // namespace varrowby

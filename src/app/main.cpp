@@ -1,0 +1,21 @@
+#include "app/form1.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_shell.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    varrowby::QtDialogs dialogs;
+    varrowby::QtShell shell;
+    varrowby::QtEventYield events;
+    varrowby::QtMousePosition mouse;
+    varrowby::StdRandomDraw random;
+    varrowby::QtSettingsStore settings;
+    const varrowby::Platform platform{dialogs,  shell,    events,
+                                      mouse,    random,   settings,
+                                      QCoreApplication::applicationDirPath()};
+    varrowby::Form1 window(platform);
+    window.show();
+    return app.exec();
+}

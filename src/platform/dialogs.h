@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/error_report.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace varrowby {
+
+// Every modal dialog the program shows. Tests hand in a fake that answers them.
+class Dialogs : public ErrorReporter {
+public:
+    // A plain message: OK button, no icon.
+    virtual void message(const QString& title, const QString& text) = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool askYesNo(const QString& title, const QString& text) = 0;
+    // The text typed, or the empty text on Cancel.
+    virtual QString inputBox(const QString& prompt, const QString& title,
+                             const QString& defaultAnswer) = 0;
+    // Several files of one folder. Returns the empty text on cancel, the full path
+    // for one file, or the folder followed by each name, all separated by NUL.
+    // Throws RuntimeError 20476 when that text would pass kOpenFileResultLimit.
+    virtual QString openFiles(QWidget* owner, const QString& title, const QString& filter) = 0;
+    // A folder chooser; the chosen path without a final "/" (except "/"), or empty on cancel.
+    virtual QString browseForFolder(QWidget* owner, const QString& prompt,
+                                    const QString& startFolder) = 0;
+};
+
+constexpr int kOpenFileResultLimit = 30000;
+
+}  // namespace varrowby

@@ -1,0 +1,74 @@
+#include "platform/qt_dialogs.h"
+
+#include "platform/runtime_error.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace varrowby {
+
+namespace {
+
+QWidget* activeWindow() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+void QtDialogs::message(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, activeWindow());
+    box.exec();
+}
+
+bool QtDialogs::askYesNo(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No,
+                    activeWindow());
+    return box.exec() == QMessageBox::Yes;
+}
+
+void QtDialogs::reportError(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Application Error"), text,
+                    QMessageBox::Ok, activeWindow());
+    box.exec();
+}
+
+QString QtDialogs::inputBox(const QString& prompt, const QString& title,
+                            const QString& defaultAnswer) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(activeWindow(), title, prompt, QLineEdit::Normal,
+                                                 defaultAnswer, &ok);
+    return ok ? answer : QString();
+}
+
+QString openFileResultText(const QStringList& paths) {
+    if (paths.isEmpty())
+        return {};
+    if (paths.size() == 1)
+        return paths.front();
+    QString text = QFileInfo(paths.front()).absolutePath();
+    for (const QString& path : paths)
+        text += QChar(0) + QFileInfo(path).fileName();
+    return text;
+}
+
+QString QtDialogs::openFiles(QWidget* owner, const QString& title, const QString& filter) {
+    const QStringList paths = QFileDialog::getOpenFileNames(owner, title, QString(), filter);
+    const QString text = openFileResultText(paths);
+    if (text.size() > kOpenFileResultLimit)
+        throw RuntimeError(errors::OpenFileResultTooLong,
+                           QStringLiteral("The chosen file names do not fit in the result"));
+    return text;
+}
+
+QString QtDialogs::browseForFolder(QWidget* owner, const QString& prompt,
+                                   const QString& startFolder) {
+    const QString chosen = QFileDialog::getExistingDirectory(owner, prompt, startFolder,
+                                                             QFileDialog::ShowDirsOnly);
+    if (chosen.isEmpty())
+        return {};
+    return QDir::cleanPath(chosen);  // no final "/" except for "/" itself
+}
+
+}  // namespace varrowby
