@@ -1,5 +1,6 @@
 #pragma once
 
+#include "join/join_options.h"
 #include "platform/platform.h"
 #include "platform/pointer_setting.h"
 
@@ -28,6 +29,9 @@ public:
     PointerSetting& pointer() { return pointer_; }
     // True once the window was closed; long commands stop at their next yield.
     bool isClosing() const { return closing_; }
+
+    // True exactly while a join runs; a second "Start Joining" then does nothing.
+    bool JoinBusy = false;
 
     // Controls (twips / 15 = pixels).
     QTreeWidget* ListView1 = nullptr;
@@ -66,6 +70,13 @@ private:
     void SetApplicationTitle();
     void MaybeOpenWebSite();
     QString GetDesktopFolder();
+
+    // Join options, output folder and the join itself.
+    SeparatorControls separatorControls() const;
+    void Option1_Click();
+    void Option2_Click();
+    void PushButton2_Click();
+    void PushButton8_Click();
 
     // Text box handlers: every change is stored at once.
     void Text1_Change();

@@ -31,9 +31,7 @@ void Form1::Form_Load() {
     trap.step(130, [&] { ListView1->setColumnWidth(0, 6000 / 15); });
 
     int line = 132;
-    for (QWidget* control : {static_cast<QWidget*>(Option3), static_cast<QWidget*>(Option4),
-                             static_cast<QWidget*>(Option5), static_cast<QWidget*>(Option6),
-                             static_cast<QWidget*>(Option7), static_cast<QWidget*>(Text1)}) {
+    for (QWidget* control : separatorControls()) {
         trap.step(line, [&] { control->setEnabled(false); });
         line += 2;
     }

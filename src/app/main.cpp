@@ -1,10 +1,12 @@
 #include "app/form1.h"
+#include "platform/file_size_signal.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_shell.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    varrowby::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     varrowby::QtDialogs dialogs;
     varrowby::QtShell shell;

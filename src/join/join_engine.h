@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace varrowby {
+
+// Step numbers the join run reports failures under.
+namespace join_steps {
+constexpr int VerticalEntry = 124;
+constexpr int VerticalRead = 134;
+constexpr int VerticalWrite = 140;
+constexpr int HorizontalEntry = 150;
+constexpr int HorizontalRead = 160;
+constexpr int HorizontalWrite = 206;
+}  // namespace join_steps
+
+// What the engine asks of its caller while it works.
+class JoinCallbacks {
+public:
+    virtual ~JoinCallbacks() = default;
+    // Called once before file `index` (1-based) is read: shows progress, lets
+    // the window work, and gives the entry's path (nothing when there is none).
+    virtual std::optional<QString> beginFile(int index) = 0;
+    // The separator in force now; asked after beginFile for each file joined
+    // onto earlier rows.
+    virtual QByteArray separator() = 0;
+    // True when the run must stop at once without writing (the window closed).
+    virtual bool cancelled() = 0;
+    // One failure, reported under the step it belongs to.
+    virtual void failed(int step, const QString& description) = 0;
+};
+
+enum class JoinOutcome {
+    Written,    // the output file holds the whole result
+    Failed,     // writing failed (reported); the earlier output is untouched
+    Cancelled,  // stopped by the caller; nothing written
+};
+
+// Files 1..fileCount one after another, each followed by CR LF.
+JoinOutcome joinVertically(int fileCount, const QString& outputPath, JoinCallbacks& callbacks);
+
+// Line N of every file in row N, pieces after the first joined with the
+// separator, every row followed by CR LF. Lines of a later file beyond the rows
+// so far start new rows of their own, with nothing in front.
+JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallbacks& callbacks);
+
+}  // namespace varrowby

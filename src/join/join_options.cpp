@@ -1,0 +1,12 @@
+#include "join/join_options.h"
+
+#include <QWidget>
+
+namespace varrowby {
+
+void setSeparatorControlsEnabled(const SeparatorControls& controls, bool enabled) {
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
+}
+
+}  // namespace varrowby

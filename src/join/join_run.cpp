@@ -1,0 +1,98 @@
+#include "join/join_run.h"
+
+#include "join/join_engine.h"
+#include "join/path_routines.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+
+namespace varrowby {
+
+namespace {
+
+const QString kIdleProgressText = QStringLiteral("Progress Bar");
+
+// Serves the engine from the window: progress, yields, entries and options.
+class WindowJoinCallbacks : public JoinCallbacks {
+public:
+    WindowJoinCallbacks(JoinWindow& window, ErrorTrap& trap, int entryStep)
+        : window_(window), trap_(trap), entryStep_(entryStep) {}
+
+    std::optional<QString> beginFile(int index) override {
+        std::optional<QString> path;
+        if (index <= window_.list.count())
+            path = window_.list.text(index);
+        else  // the entry left the list while the run yielded
+            trap_.report(QStringLiteral("Index out of bounds"), entryStep_);
+        const int listed = window_.list.count();
+        window_.progress.setValue(listed > 0 ? qRound(double(index) / listed * 100.0) : 0);
+        window_.progress.setFormat(QStringLiteral("Processing: ") +
+                                   GetFileName(path.value_or(QString())));
+        window_.platform.events.processPendingEvents();
+        window_.pointer.set(PointerSetting::Hourglass);
+        return path;
+    }
+
+    QByteArray separator() override { return selectedSeparator(window_); }
+    bool cancelled() override { return window_.closing(); }
+    void failed(int step, const QString& description) override { trap_.report(description, step); }
+
+private:
+    JoinWindow& window_;
+    ErrorTrap& trap_;
+    int entryStep_;
+};
+
+}  // namespace
+
+QByteArray selectedSeparator(const JoinWindow& window) {
+    static const QByteArray fixed[] = {QByteArray(), QByteArray(" "), QByteArray(","),
+                                       QByteArray(), QByteArray("\t")};
+    for (size_t k = 0; k < window.separators.size(); ++k) {
+        if (!window.separators[k]->isChecked())
+            continue;
+        return k == 3 ? window.customSeparator.text().toLocal8Bit() : fixed[k];
+    }
+    return {};
+}
+
+void PushButton2_Click(JoinWindow& window) {
+    if (window.joinBusy)
+        return;
+    window.joinBusy = true;
+    ErrorTrap trap(window.platform.dialogs, kFormModule + QStringLiteral("PushButton2_Click"));
+    Dialogs& dialogs = window.platform.dialogs;
+
+    if (window.list.count() == 0) {
+        dialogs.message(window.applicationTitle, QStringLiteral("No files added."));
+    } else if (!IsDirectory(window.outputFolder.text())) {
+        dialogs.message(window.applicationTitle,
+                        QStringLiteral("Folder does not exist. Please select another folder."));
+    } else {
+        window.pointer.set(PointerSetting::Hourglass);
+        const QString outputPath =
+            CollapseBackslashes(window.outputFolder.text() + QStringLiteral("/joined.log"));
+        const int fileCount = window.list.count();
+        JoinOutcome outcome = JoinOutcome::Failed;
+        if (window.vertical.isChecked()) {
+            WindowJoinCallbacks callbacks(window, trap, join_steps::VerticalEntry);
+            outcome = joinVertically(fileCount, outputPath, callbacks);
+        } else if (window.horizontal.isChecked()) {
+            WindowJoinCallbacks callbacks(window, trap, join_steps::HorizontalEntry);
+            outcome = joinHorizontally(fileCount, outputPath, callbacks);
+        }
+        if (outcome == JoinOutcome::Cancelled)
+            return;  // the window is gone
+        window.pointer.set(PointerSetting::Default);
+        window.progress.setValue(0);
+        window.progress.setFormat(kIdleProgressText);
+        if (outcome == JoinOutcome::Written)
+            dialogs.message(window.applicationTitle,
+                            QStringLiteral("Done.\r\r") + outputPath +
+                                QStringLiteral("\r\n\r\nwas created."));
+    }
+    window.joinBusy = false;
+}
+
+}  // namespace varrowby

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "filelist/file_list.h"
+#include "platform/platform.h"
+#include "platform/pointer_setting.h"
+
+#include <QByteArray>
+#include <array>
+#include <functional>
+
+class QLineEdit;
+class QProgressBar;
+class QRadioButton;
+
+namespace varrowby {
+
+// The window's parts the join run reads and drives.
+struct JoinWindow {
+    const Platform& platform;
+    QString applicationTitle;
+    FileList list;
+    QRadioButton& vertical;                  // Option1
+    QRadioButton& horizontal;                // Option2
+    std::array<QRadioButton*, 5> separators; // Option3 .. Option7
+    QLineEdit& customSeparator;              // Text1
+    QLineEdit& outputFolder;                 // Text2
+    QProgressBar& progress;
+    PointerSetting& pointer;
+    bool& joinBusy;
+    std::function<bool()> closing;
+};
+
+// "Start Joining": joins every listed file into "joined.log" in the output folder.
+void PushButton2_Click(JoinWindow& window);
+
+// The separator the options choose now, tested from the first option to the last.
+QByteArray selectedSeparator(const JoinWindow& window);
+
+}  // namespace varrowby

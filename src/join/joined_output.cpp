@@ -1,0 +1,106 @@
+#include "join/joined_output.h"
+
+#include <QFileInfo>
+#include <cstring>
+
+namespace varrowby {
+
+JoinedOutput::JoinedOutput(QString path) : path_(std::move(path)), buffer_(kBufferSize) {}
+
+JoinedOutput::~JoinedOutput() {
+    if (file_)
+        file_->cancelWriting();
+    file_.reset();  // removes the temporary file
+    if (restorePermissions_)
+        QFile::setPermissions(path_, oldPermissions_);
+}
+
+void JoinedOutput::fail(const QString& reason) {
+    if (error_.isEmpty())
+        error_ = reason;
+    if (file_)
+        file_->cancelWriting();
+}
+
+bool JoinedOutput::ensureOpen() {
+    if (file_)
+        return !failed();
+    file_ = std::make_unique<QSaveFile>(path_);
+    // QSaveFile refuses a target its user may not write, although the folder
+    // allows replacing it; the run replaces an earlier read-only output.
+    const QFileInfo existing(path_);
+    if (existing.exists() && existing.isFile() && !existing.isWritable()) {
+        oldPermissions_ = existing.permissions();
+        restorePermissions_ =
+            QFile::setPermissions(path_, oldPermissions_ | QFileDevice::WriteOwner);
+    }
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        fail(file_->errorString());
+        return false;
+    }
+    return true;
+}
+
+// A short write is followed by another, so the error that stops it is the one reported.
+bool JoinedOutput::writeAll(const char* data, qsizetype size) {
+    if (!ensureOpen())
+        return false;
+    while (size > 0) {
+        const qint64 written = file_->write(data, size);
+        if (written <= 0) {
+            fail(file_->error() == QFileDevice::NoError ? QStringLiteral("Write failed")
+                                                         : file_->errorString());
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool JoinedOutput::flush() {
+    if (used_ == 0)
+        return !failed();
+    if (!writeAll(buffer_.data(), used_))
+        return false;
+    used_ = 0;
+    return true;
+}
+
+bool JoinedOutput::append(const char* data, qsizetype size) {
+    if (failed())
+        return false;
+    if (used_ + size > kBufferSize && !flush())
+        return false;
+    if (size >= kBufferSize)
+        return writeAll(data, size);
+    std::memcpy(buffer_.data() + used_, data, size_t(size));
+    used_ += size;
+    return true;
+}
+
+char* JoinedOutput::appendSpace(qsizetype& room) {
+    if (used_ == kBufferSize)
+        flush();
+    room = kBufferSize - used_;
+    return buffer_.data() + used_;
+}
+
+bool JoinedOutput::commitAppended(qsizetype size) {
+    used_ += size;
+    return used_ < kBufferSize ? !failed() : flush();
+}
+
+bool JoinedOutput::commit() {
+    if (!flush() || !ensureOpen())
+        return false;
+    if (!file_->commit()) {
+        fail(file_->errorString());
+        return false;
+    }
+    file_.reset();
+    restorePermissions_ = false;
+    return true;
+}
+
+}  // namespace varrowby

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace varrowby {
+
+// The output file, written through a large buffer into a temporary file beside
+// it and moved over the old one only by commit(): until then an earlier file of
+// the same name stays as it was, and a run that stops early leaves no trace.
+class JoinedOutput {
+public:
+    static constexpr qsizetype kBufferSize = qsizetype(1) << 20;
+
+    explicit JoinedOutput(QString path);
+    ~JoinedOutput();
+    JoinedOutput(const JoinedOutput&) = delete;
+    JoinedOutput& operator=(const JoinedOutput&) = delete;
+
+    // Each returns false once writing has failed; error() then tells why.
+    bool append(const char* data, qsizetype size);
+    bool append(const QByteArray& bytes) { return append(bytes.constData(), bytes.size()); }
+    // Free room at the end of the buffer, for reading straight into it;
+    // commitAppended() then takes the bytes that were put there.
+    char* appendSpace(qsizetype& room);
+    bool commitAppended(qsizetype size);
+
+    bool commit();
+    bool failed() const { return !error_.isEmpty(); }
+    const QString& error() const { return error_; }
+
+private:
+    bool ensureOpen();
+    bool writeAll(const char* data, qsizetype size);
+    bool flush();
+    void fail(const QString& reason);
+
+    QString path_;
+    std::unique_ptr<QSaveFile> file_;
+    std::vector<char> buffer_;
+    qsizetype used_ = 0;
+    QString error_;
+    // An earlier read-only output is made writable for the replacement, and
+    // put back as it was when the run does not finish.
+    bool restorePermissions_ = false;
+    QFileDevice::Permissions oldPermissions_;
+};
+
+}  // namespace varrowby

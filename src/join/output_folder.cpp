@@ -1,0 +1,25 @@
+#include "join/output_folder.h"
+
+#include "filelist/folder_picker.h"
+
+#include <QLineEdit>
+
+namespace varrowby {
+
+void PushButton8_Click(Dialogs& dialogs, ProgramSettings& settings, QWidget* owner,
+                       QLineEdit& outputFolder) {
+    ErrorTrap trap(dialogs, kFormModule + QStringLiteral("PushButton8_Click"));
+    QString folder;
+    trap.step(100, [&] {
+        folder = BrowseForFolder(dialogs, owner, QStringLiteral("Save To This Folder"), QString());
+    });
+    if (folder.isEmpty())
+        return;
+    trap.step(104, [&] { settings.save(settings::kLastFolderDot, folder); });
+    if (!folder.endsWith(QLatin1Char('/')))
+        trap.step(106, [&] { outputFolder.setText(folder + QLatin1Char('/')); });
+    else
+        trap.step(108, [&] { outputFolder.setText(folder); });
+}
+
+}  // namespace varrowby

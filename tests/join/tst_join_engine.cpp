@@ -1,0 +1,230 @@
+#include "join/join_engine.h"
+#include "support/file_size_limit.h"
+#include "support/files.h"
+#include "support/test_main.h"
+
+#include <QDirIterator>
+
+using namespace varrowby;
+using namespace varrowby::test;
+
+namespace {
+
+// Serves the engine a fixed list of paths and one separator.
+struct ListCallbacks : JoinCallbacks {
+    QStringList paths;
+    QByteArray separatorText;
+    int cancelAfter = -1;
+    int begun = 0;
+    QStringList failures;  // "<step>: <description>"
+
+    std::optional<QString> beginFile(int index) override {
+        begun = index;
+        return paths.value(index - 1);
+    }
+    QByteArray separator() override { return separatorText; }
+    bool cancelled() override { return cancelAfter >= 0 && begun > cancelAfter; }
+    void failed(int step, const QString& description) override {
+        failures << QString::number(step) + QStringLiteral(": ") + description;
+    }
+};
+
+JoinOutcome run(bool vertical, ListCallbacks& callbacks, const QString& output) {
+    return vertical ? joinVertically(int(callbacks.paths.size()), output, callbacks)
+                    : joinHorizontally(int(callbacks.paths.size()), output, callbacks);
+}
+
+QByteArray bigFile(qsizetype size) {
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (int i = 0; bytes.size() < size; ++i)
+        bytes += "row " + QByteArray::number(i) + " of a file bigger than the write buffer\n";
+    bytes.truncate(size);
+    return bytes;
+}
+
+}  // namespace
+
+class TestJoinEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void golden_data() {
+        QTest::addColumn<QString>("folder");
+        const QString root = QStringLiteral(VARROWBY_GOLDEN_DIR);
+        for (const QString& name : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QTest::newRow(qPrintable(name)) << root + QLatin1Char('/') + name;
+    }
+    void golden() {
+        QFETCH(QString, folder);
+        if (!QFileInfo(folder).isReadable())
+            QSKIP("the source tree is not readable by this user");
+        ListCallbacks callbacks;
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("input*")}, QDir::Files,
+                                                          QDir::Name))
+            callbacks.paths << folder + QLatin1Char('/') + name;
+        callbacks.separatorText = readFile(folder + QStringLiteral("/separator"));
+        const bool vertical = readFile(folder + QStringLiteral("/direction")).trimmed() == "vertical";
+        QTemporaryDir out;
+        const QString output = out.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(run(vertical, callbacks, output), JoinOutcome::Written);
+        QCOMPARE(callbacks.failures, QStringList());
+        QCOMPARE(readFile(output), readFile(folder + QStringLiteral("/expected")));
+    }
+
+    void filesLargerThanTheBuffer_data() {
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("vertical") << true;
+        QTest::newRow("horizontal") << false;
+    }
+    void filesLargerThanTheBuffer() {
+        QFETCH(bool, vertical);
+        QTemporaryDir dir;
+        const QByteArray first = bigFile(3 * (1 << 20) + 17);
+        ListCallbacks callbacks;
+        callbacks.paths = {writeFile(dir.filePath(QStringLiteral("a")), first),
+                           writeFile(dir.filePath(QStringLiteral("b")), "tail")};
+        callbacks.separatorText = "|";
+        const QString output = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(run(vertical, callbacks, output), JoinOutcome::Written);
+        QByteArray expected;
+        if (vertical) {
+            expected = first + "\r\ntail\r\n";
+        } else {
+            const QList<QByteArray> lines = first.split('\n');
+            for (int i = 0; i < lines.size(); ++i)
+                expected += lines[i] + (i == 0 ? "|tail" : "") + "\r\n";
+        }
+        QCOMPARE(readFile(output), expected);
+    }
+
+    void unreadableEntryJoinsNothing_data() {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("step");
+        QTest::newRow("vertical, folder") << true << "sub" << 134;
+        QTest::newRow("vertical, missing") << true << "gone.log" << 134;
+        QTest::newRow("horizontal, folder") << false << "sub" << 160;
+        QTest::newRow("horizontal, missing") << false << "gone.log" << 160;
+    }
+    void unreadableEntryJoinsNothing() {
+        QFETCH(bool, vertical);
+        QFETCH(QString, entry);
+        QFETCH(int, step);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("sub"));
+        ListCallbacks callbacks;
+        callbacks.separatorText = ",";
+        callbacks.paths = {writeFile(dir.filePath(QStringLiteral("a")), "a1\na2\n"),
+                           dir.filePath(entry),
+                           writeFile(dir.filePath(QStringLiteral("b")), "b1\n")};
+        const QString output = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(run(vertical, callbacks, output), JoinOutcome::Written);
+        QCOMPARE(callbacks.failures.size(), 1);
+        QVERIFY(callbacks.failures.front().startsWith(QString::number(step) + QLatin1Char(':')));
+        QCOMPARE(readFile(output), vertical ? QByteArray("a1\na2\n\r\nb1\n\r\n")
+                                            : QByteArray("a1,b1\r\na2\r\n"));
+    }
+
+    void outputFileListedAsInputIsRead() {
+        QTemporaryDir dir;
+        const QString output = writeFile(dir.filePath(QStringLiteral("joined.log")), "old\n");
+        ListCallbacks callbacks;
+        callbacks.paths = {output, writeFile(dir.filePath(QStringLiteral("a")), "new")};
+        QCOMPARE(run(true, callbacks, output), JoinOutcome::Written);
+        QCOMPARE(readFile(output), QByteArray("old\n\r\nnew\r\n"));
+    }
+
+    void readOnlyEarlierOutputIsReplaced_data() {
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("vertical") << true;
+        QTest::newRow("horizontal") << false;
+    }
+    void readOnlyEarlierOutputIsReplaced() {
+        QFETCH(bool, vertical);
+        QTemporaryDir dir;
+        const QString output = writeFile(dir.filePath(QStringLiteral("joined.log")), "old");
+        QVERIFY(QFile::setPermissions(output, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        ListCallbacks callbacks;
+        callbacks.paths = {writeFile(dir.filePath(QStringLiteral("a")), "new")};
+        QCOMPARE(run(vertical, callbacks, output), JoinOutcome::Written);
+        QCOMPARE(callbacks.failures, QStringList());
+        QCOMPARE(readFile(output), QByteArray("new\r\n"));
+        QCOMPARE(folderEntries(dir.path()), (QStringList{"a", "joined.log"}));
+    }
+
+    // A failing write is reported once; the earlier output stays whole and no
+    // temporary file is left behind.
+    void writeFailureKeepsEarlierOutput_data() {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<int>("step");
+        QTest::newRow("vertical") << true << 140;
+        QTest::newRow("horizontal") << false << 206;
+    }
+    void writeFailureKeepsEarlierOutput() {
+        QFETCH(bool, vertical);
+        QFETCH(int, step);
+        QTemporaryDir dir;
+        const QString output = writeFile(dir.filePath(QStringLiteral("joined.log")), "earlier");
+        ListCallbacks callbacks;
+        callbacks.paths = {writeFile(dir.filePath(QStringLiteral("big")), bigFile(3 << 20)),
+                           writeFile(dir.filePath(QStringLiteral("small")), "x")};
+        JoinOutcome outcome;
+        {
+            FileSizeLimit limit(1 << 20);
+            outcome = run(vertical, callbacks, output);
+        }
+        QCOMPARE(outcome, JoinOutcome::Failed);
+        QCOMPARE(callbacks.failures.size(), 1);
+        QVERIFY2(callbacks.failures.front().startsWith(QString::number(step) + QStringLiteral(": ")),
+                 qPrintable(callbacks.failures.front()));
+        QVERIFY2(!callbacks.failures.front().contains(QStringLiteral("Unknown error")),
+                 qPrintable(callbacks.failures.front()));
+        QCOMPARE(readFile(output), QByteArray("earlier"));
+        QCOMPARE(folderEntries(dir.path()), (QStringList{"big", "joined.log", "small"}));
+    }
+
+    void unwritableFolderKeepsEarlierOutput() {
+        if (runningAsRoot())
+            QSKIP("permission bits deny root nothing; the unprivileged run covers this");
+        QTemporaryDir dir;
+        const QString output = writeFile(dir.filePath(QStringLiteral("joined.log")), "earlier");
+        ListCallbacks callbacks;
+        callbacks.paths = {output};
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const JoinOutcome outcome = run(true, callbacks, output);
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+        QCOMPARE(outcome, JoinOutcome::Failed);
+        QCOMPARE(callbacks.failures.size(), 1);
+        QCOMPARE(readFile(output), QByteArray("earlier"));
+    }
+
+    void cancelledRunWritesNothing() {
+        QTemporaryDir dir;
+        const QString output = writeFile(dir.filePath(QStringLiteral("joined.log")), "earlier");
+        ListCallbacks callbacks;
+        callbacks.paths = {writeFile(dir.filePath(QStringLiteral("a")), bigFile(2 << 20)),
+                           writeFile(dir.filePath(QStringLiteral("b")), "b")};
+        callbacks.cancelAfter = 1;
+        QCOMPARE(run(true, callbacks, output), JoinOutcome::Cancelled);
+        QCOMPARE(readFile(output), QByteArray("earlier"));
+        QCOMPARE(folderEntries(dir.path()), (QStringList{"a", "b", "joined.log"}));
+    }
+
+    // The separator is asked again for every file, after its yield.
+    void separatorAskedPerFile() {
+        QTemporaryDir dir;
+        struct Changing : ListCallbacks {
+            QByteArray separator() override { return begun == 2 ? "," : ";"; }
+        } callbacks;
+        callbacks.paths = {writeFile(dir.filePath(QStringLiteral("a")), "a1\na2"),
+                           writeFile(dir.filePath(QStringLiteral("b")), "b1"),
+                           writeFile(dir.filePath(QStringLiteral("c")), "c1\nc2")};
+        const QString output = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(run(false, callbacks, output), JoinOutcome::Written);
+        QCOMPARE(readFile(output), QByteArray("a1,b1;c1\r\na2;c2\r\n"));
+    }
+};
+
+VARROWBY_CORE_TEST_MAIN(TestJoinEngine)
+#include "tst_join_engine.moc"

@@ -1,0 +1,326 @@
+#include "filelist/file_list.h"
+#include "support/fake_platform.h"
+#include "support/file_size_limit.h"
+#include "support/files.h"
+#include "support/test_main.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+using namespace varrowby;
+using namespace varrowby::test;
+
+namespace {
+
+const QString kNoFiles = QStringLiteral("No files added.");
+const QString kNoFolder = QStringLiteral("Folder does not exist. Please select another folder.");
+
+QString done(const QString& outputPath) {
+    return QStringLiteral("Done.\r\r") + outputPath + QStringLiteral("\r\n\r\nwas created.");
+}
+
+QString report(const QString& description, int line) {
+    return description + QStringLiteral("\r\nin Quillet2021/08/31.Form1.PushButton2_Click at line ") +
+           QString::number(line) +
+           QStringLiteral("\r\rPlease email screenshot of this message to support@example.com");
+}
+
+// A window with a temporary output folder and input files a.log, b.log, ...
+struct JoinFixture {
+    TestPlatform env;
+    QTemporaryDir folder;
+    std::unique_ptr<Form1> form = env.makeForm();
+
+    JoinFixture() { form->Text2->setText(folder.path() + QLatin1Char('/')); }
+    QString output() const { return folder.filePath(QStringLiteral("joined.log")); }
+    QString add(const QString& name, const QByteArray& bytes) {
+        const QString path = writeFile(folder.filePath(name), bytes);
+        FileList(*form->ListView1).AddFileToList(path);
+        return path;
+    }
+    void addListed(const QString& path) { FileList(*form->ListView1).AddFileToList(path); }
+    void horizontal() {
+        form->Option2->click();
+        form->Option5->click();  // comma
+    }
+    void start() { form->PushButton2->click(); }
+    bool idle() const {
+        return !form->JoinBusy && form->pointer().value() == 0 && form->ProgressBar1->value() == 0 &&
+               form->ProgressBar1->format() == QStringLiteral("Progress Bar");
+    }
+};
+
+}  // namespace
+
+class TestJoinRun : public QObject {
+    Q_OBJECT
+private slots:
+    void refusedRunsTouchNothing_data() {
+        QTest::addColumn<bool>("withFiles");
+        QTest::addColumn<QString>("folder");  // relative to the fixture's folder, or absolute
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty list") << false << "" << kNoFiles;
+        QTest::newRow("empty folder box") << true << "<empty>" << kNoFolder;
+        QTest::newRow("folder missing") << true << "missing/" << kNoFolder;
+        QTest::newRow("names a file") << true << "a.log" << kNoFolder;
+        QTest::newRow("blank after folder") << true << "<blank>" << kNoFolder;
+    }
+    void refusedRunsTouchNothing() {
+        QFETCH(bool, withFiles);
+        QFETCH(QString, folder);
+        QFETCH(QString, message);
+        JoinFixture f;
+        writeFile(f.output(), "earlier");
+        if (withFiles)
+            f.add(QStringLiteral("a.log"), "a");
+        if (folder == QStringLiteral("<empty>"))
+            f.form->Text2->clear();
+        else if (folder == QStringLiteral("<blank>"))
+            f.form->Text2->setText(f.folder.path() + QLatin1Char(' '));
+        else if (!folder.isEmpty())
+            f.form->Text2->setText(f.folder.filePath(folder));
+        f.form->pointer().set(99);
+        f.start();
+        QCOMPARE(f.env.dialogs.messages(), QStringList{message});
+        QCOMPARE(f.env.dialogs.shown.front().title, QStringLiteral("Varrowby"));
+        QCOMPARE(f.form->pointer().value(), 99);  // left alone
+        QVERIFY(!f.form->JoinBusy);
+        QCOMPARE(readFile(f.output()), QByteArray("earlier"));
+        QCOMPARE(f.env.events.count, 0);
+    }
+
+    void doneNamesTheCollapsedPath_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("final slash") << "/";
+        QTest::newRow("no final slash") << "";
+    }
+    void doneNamesTheCollapsedPath() {
+        QFETCH(QString, suffix);
+        JoinFixture f;
+        f.add(QStringLiteral("a.log"), "a");
+        f.form->Text2->setText(f.folder.path() + suffix);
+        f.start();
+        QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
+        QCOMPARE(readFile(f.output()), QByteArray("a\r\n"));
+        QVERIFY(f.idle());
+    }
+
+    void progressPerFile_data() {
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("vertical") << true;
+        QTest::newRow("horizontal") << false;
+    }
+    void progressPerFile() {
+        QFETCH(bool, vertical);
+        JoinFixture f;
+        if (!vertical)
+            f.horizontal();
+        for (const char* name : {"a.log", "b.log", "c.log", "d.log"})
+            f.add(QString::fromLatin1(name), name);
+        QStringList seen;
+        f.env.events.onYield = [&] {
+            seen << QStringLiteral("%1 %2 %3")
+                        .arg(f.form->ProgressBar1->value())
+                        .arg(f.form->ProgressBar1->format())
+                        .arg(f.form->pointer().value());
+        };
+        f.start();
+        QCOMPARE(seen, (QStringList{"25 Processing: a.log 11", "50 Processing: b.log 11",
+                                    "75 Processing: c.log 11", "100 Processing: d.log 11"}));
+        QVERIFY(f.idle());
+        QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
+        QCOMPARE(readFile(f.output()), vertical ? QByteArray("a.log\r\nb.log\r\nc.log\r\nd.log\r\n")
+                                                : QByteArray("a.log,b.log,c.log,d.log\r\n"));
+    }
+
+    void secondClickDuringRunIsIgnored() {
+        JoinFixture f;
+        f.add(QStringLiteral("a.log"), "a");
+        f.add(QStringLiteral("b.log"), "b");
+        int clicks = 0;
+        f.env.events.onYield = [&] {
+            if (clicks++ == 0)
+                f.start();
+        };
+        f.start();
+        QCOMPARE(f.env.events.count, 2);
+        QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
+        QCOMPARE(readFile(f.output()), QByteArray("a\r\nb\r\n"));
+        // And the next run works normally.
+        f.env.events.onYield = nullptr;
+        f.start();
+        QCOMPARE(f.env.dialogs.messages().size(), 2);
+    }
+
+    // A separator chosen while the run has yielded applies to the files after it;
+    // files added meanwhile are not joined but count in the progress.
+    void changesWhileYieldedApplyToLaterFiles() {
+        JoinFixture f;
+        f.horizontal();
+        f.form->Text1->setText(QStringLiteral(" | "));
+        f.add(QStringLiteral("a.log"), "a1\na2");
+        f.add(QStringLiteral("b.log"), "b1\nb2");
+        f.add(QStringLiteral("c.log"), "c1");
+        QList<int> values;
+        f.env.events.onYield = [&] {
+            values << f.form->ProgressBar1->value();
+            if (values.size() == 2)
+                f.addListed(f.folder.filePath(QStringLiteral("a.log")));
+            if (values.size() == 3)
+                f.form->Option6->click();
+        };
+        f.start();
+        QCOMPARE(values, (QList<int>{33, 67, 75}));
+        QCOMPARE(readFile(f.output()), QByteArray("a1,b1 | c1\r\na2,b2\r\n"));
+    }
+
+    void readOnlyEarlierOutputIsReplaced() {
+        JoinFixture f;
+        writeFile(f.output(), "earlier");
+        QVERIFY(QFile::setPermissions(f.output(), QFileDevice::ReadOwner));
+        f.add(QStringLiteral("a.log"), "new");
+        f.start();
+        QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
+        QCOMPARE(readFile(f.output()), QByteArray("new\r\n"));
+    }
+
+    void outputFileListedAsInput() {
+        JoinFixture f;
+        f.addListed(writeFile(f.output(), "earlier\n"));
+        f.add(QStringLiteral("a.log"), "a");
+        f.start();
+        QCOMPARE(f.env.dialogs.errorReports(), QStringList());
+        QCOMPARE(readFile(f.output()), QByteArray("earlier\n\r\na\r\n"));
+    }
+
+    void unreadableEntryReportedOnce_data() {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<int>("line");
+        QTest::newRow("vertical") << true << 134;
+        QTest::newRow("horizontal") << false << 160;
+    }
+    void unreadableEntryReportedOnce() {
+        QFETCH(bool, vertical);
+        QFETCH(int, line);
+        JoinFixture f;
+        if (!vertical)
+            f.horizontal();
+        f.add(QStringLiteral("a.log"), "a");
+        f.addListed(f.folder.filePath(QStringLiteral("missing.log")));
+        f.add(QStringLiteral("b.log"), "b");
+        f.start();
+        QCOMPARE(f.env.dialogs.errorReports().size(), 1);
+        QVERIFY(f.env.dialogs.errorReports().front().endsWith(
+            report(QString(), line).mid(2)));  // the step, whatever the system's wording
+        QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
+        QCOMPARE(readFile(f.output()), vertical ? QByteArray("a\r\nb\r\n") : QByteArray("a,b\r\n"));
+    }
+
+    void failingWriteReportedOnceWithoutDone_data() {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<int>("line");
+        QTest::newRow("vertical") << true << 140;
+        QTest::newRow("horizontal") << false << 206;
+    }
+    void failingWriteReportedOnceWithoutDone() {
+        QFETCH(bool, vertical);
+        QFETCH(int, line);
+        JoinFixture f;
+        if (!vertical)
+            f.horizontal();
+        QByteArray big;
+        while (big.size() < (3 << 20))
+            big += "a line of a file too big for the limit\n";
+        f.add(QStringLiteral("a.log"), big);
+        f.add(QStringLiteral("b.log"), big);
+        writeFile(f.output(), "earlier");
+        {
+            FileSizeLimit limit(1 << 20);
+            f.start();
+        }
+        const QStringList reports = f.env.dialogs.errorReports();
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports.front().endsWith(report(QString(), line).mid(2)), qPrintable(reports.front()));
+        QVERIFY(!reports.front().contains(QStringLiteral("Unknown error")));
+        QCOMPARE(f.env.dialogs.messages(), QStringList());
+        QVERIFY(f.idle());
+        QCOMPARE(readFile(f.output()), QByteArray("earlier"));
+    }
+
+    void unwritableFolderReportedOnce() {
+        if (runningAsRoot())
+            QSKIP("permission bits deny root nothing; the unprivileged run covers this");
+        JoinFixture f;
+        const QString input = writeFile(QDir::tempPath() + QStringLiteral("/") +
+                                            QUuid::createUuid().toString(QUuid::Id128),
+                                        "a");
+        f.addListed(input);
+        f.addListed(input);
+        QVERIFY(QFile::setPermissions(f.folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        f.start();
+        QFile::setPermissions(f.folder.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::remove(input);
+        QCOMPARE(f.env.dialogs.errorReports().size(), 1);
+        QVERIFY(f.env.dialogs.errorReports().front().endsWith(report(QString(), 140).mid(2)));
+        QCOMPARE(f.env.dialogs.messages(), QStringList());
+        QVERIFY(f.idle());
+    }
+
+    void closingDuringRunLeavesNoOutput() {
+        JoinFixture f;
+        f.add(QStringLiteral("a.log"), "a");
+        f.add(QStringLiteral("b.log"), "b");
+        f.form->show();
+        f.env.events.onYield = [&] { f.form->close(); };
+        f.start();
+        QCOMPARE(f.env.dialogs.shown.size(), 0);
+        QCOMPARE(folderEntries(f.folder.path()), (QStringList{"a.log", "b.log"}));
+    }
+
+    void directionEnablesSeparators() {
+        JoinFixture f;
+        f.form->Option2->click();
+        for (QWidget* control : f.form->findChild<QWidget*>(QStringLiteral("Frame2"))->findChildren<QWidget*>())
+            QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+        f.form->Option7->click();
+        f.form->Option1->click();
+        for (QWidget* control : f.form->findChild<QWidget*>(QStringLiteral("Frame2"))->findChildren<QWidget*>())
+            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+        QVERIFY(f.form->Option7->isChecked());
+    }
+
+    void pickingTheOutputFolder_data() {
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("text2");
+        QTest::newRow("folder") << "/srv/logs" << "/srv/logs/";
+        QTest::newRow("root") << "/" << "/";
+        QTest::newRow("cancel") << "" << "<unchanged>";
+    }
+    void pickingTheOutputFolder() {
+        QFETCH(QString, picked);
+        QFETCH(QString, text2);
+        JoinFixture f;
+        const QString before = f.form->Text2->text();
+        f.env.dialogs.folderAnswers << picked;
+        f.form->PushButton8->click();
+        QCOMPARE(f.env.dialogs.shown.size(), 1);
+        QCOMPARE(f.env.dialogs.shown.front().title, QStringLiteral("Save To This Folder"));
+        QCOMPARE(f.env.dialogs.shown.front().text, QString());
+        if (picked.isEmpty()) {
+            QCOMPARE(f.form->Text2->text(), before);
+            QVERIFY(!f.env.isStored(settings::kLastFolderDot));
+            QCOMPARE(f.env.stored(settings::kText2), before);
+        } else {
+            QCOMPARE(f.form->Text2->text(), text2);
+            QCOMPARE(f.env.stored(settings::kText2), text2);
+            QCOMPARE(f.env.stored(settings::kLastFolderDot), picked);
+        }
+    }
+};
+
+VARROWBY_GUI_TEST_MAIN(TestJoinRun)
+#include "tst_join_run.moc"
