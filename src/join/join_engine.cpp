@@ -5,7 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
-#include <numeric>
+#include <memory>
 #include <vector>
 
 namespace varrowby {
@@ -69,74 +69,69 @@ JoinOutcome joinVertically(int fileCount, const QString& outputPath, JoinCallbac
 
 namespace {
 
-// One input of the horizontal join and how it meets the rows.
+// One input of the horizontal join, read along with the others row by row.
 struct JoinedFile {
-    FileLines lines;
-    qsizetype rowsBefore;  // rows that existed when this file was read
-    QByteArray separator;  // put before each of its lines that joins such a row
+    std::unique_ptr<LineReader> reader;
+    QByteArray separator;  // put before its line in a row some earlier file began
 };
 
-// Writes the rows: for row j, every file that has a line j, in list order.
-// Files drop out of the walk once their lines are used up, so a long file
-// among many short ones costs no more than its own lines.
-void writeRows(const std::vector<JoinedFile>& files, qsizetype rowCount, JoinedOutput& output) {
-    const qsizetype n = qsizetype(files.size());
-    std::vector<qsizetype> next(size_t(n) + 1), prev(size_t(n) + 1);  // n is the head
-    for (qsizetype k = 0; k <= n; ++k) {
-        next[size_t(k)] = k + 1 <= n ? k + 1 : n;
-        prev[size_t(k)] = k == 0 ? n : k - 1;
-    }
-    next[size_t(n)] = n > 0 ? 0 : n;
-    prev[size_t(n)] = n > 0 ? n - 1 : n;
-
-    std::vector<qsizetype> byEnd(static_cast<size_t>(n));  // files ordered by line count
-    std::iota(byEnd.begin(), byEnd.end(), 0);
-    std::stable_sort(byEnd.begin(), byEnd.end(), [&](qsizetype a, qsizetype b) {
-        return files[size_t(a)].lines.count() < files[size_t(b)].lines.count();
-    });
-    size_t ended = 0;
-
-    for (qsizetype row = 0; row < rowCount && !output.failed(); ++row) {
-        for (; ended < byEnd.size() && files[size_t(byEnd[ended])].lines.count() <= row; ++ended) {
-            const qsizetype k = byEnd[ended];
-            next[size_t(prev[size_t(k)])] = next[size_t(k)];
-            prev[size_t(next[size_t(k)])] = prev[size_t(k)];
-        }
-        for (qsizetype k = next[size_t(n)]; k != n; k = next[size_t(k)]) {
-            const JoinedFile& file = files[size_t(k)];
-            if (row < file.rowsBefore)
-                output.append(file.separator);
-            const std::string_view line = file.lines.line(row);
-            output.append(line.data(), qsizetype(line.size()));
-        }
-        output.append(kRowEnd, 2);
-    }
+// Buffer room per input: large blocks, within a bound however many files there are.
+qsizetype readerBufferSize(int fileCount) {
+    constexpr qsizetype kLargest = qsizetype(1) << 20;
+    constexpr qsizetype kSmallest = qsizetype(64) << 10;
+    constexpr qsizetype kAllInputs = qsizetype(256) << 20;
+    return std::clamp(kAllInputs / std::max(fileCount, 1), kSmallest, kLargest);
 }
 
 }  // namespace
 
 JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallbacks& callbacks) {
     std::vector<JoinedFile> files;
-    qsizetype rowCount = 0;
+    const qsizetype bufferSize = readerBufferSize(fileCount);
     for (int i = 1; i <= fileCount; ++i) {
         const std::optional<QString> path = callbacks.beginFile(i);
         if (callbacks.cancelled())
             return JoinOutcome::Cancelled;
         if (!path)
             continue;
-        QString error;
-        std::optional<FileLines> lines = ReadFileLines(*path, error);
-        if (!lines) {
-            callbacks.failed(join_steps::HorizontalRead, error);
+        auto reader = std::make_unique<LineReader>();
+        if (!reader->open(*path, bufferSize)) {
+            callbacks.failed(join_steps::HorizontalRead, reader->error());
             continue;
         }
-        const qsizetype count = lines->count();
-        files.push_back({std::move(*lines), rowCount,
-                         rowCount > 0 ? callbacks.separator() : QByteArray()});
-        rowCount = std::max(rowCount, count);
+        files.push_back({std::move(reader), callbacks.separator()});
     }
+
+    // Row j holds line j of every file that has one, in list order. A file
+    // joins a row that an earlier file began with its separator, and begins
+    // the row itself otherwise; exactly the rows of an in-memory join, where
+    // a later file's extra lines start rows of their own.
     JoinedOutput output(outputPath);
-    writeRows(files, rowCount, output);
+    std::vector<JoinedFile*> active;
+    for (JoinedFile& file : files)
+        active.push_back(&file);
+    while (!active.empty() && !output.failed()) {
+        bool rowBegun = false;
+        bool someEnded = false;
+        for (JoinedFile*& file : active) {
+            std::string_view line;
+            if (!file->reader->next(line)) {
+                if (!file->reader->error().isEmpty())
+                    callbacks.failed(join_steps::HorizontalRead, file->reader->error());
+                file = nullptr;
+                someEnded = true;
+                continue;
+            }
+            if (rowBegun)
+                output.append(file->separator);
+            output.append(line.data(), qsizetype(line.size()));
+            rowBegun = true;
+        }
+        if (rowBegun)
+            output.append(kRowEnd, 2);
+        if (someEnded)
+            std::erase(active, nullptr);
+    }
     return finish(output, join_steps::HorizontalWrite, callbacks);
 }
 

@@ -1,5 +1,7 @@
 #include "join/joined_output.h"
 
+#include "platform/writeback.h"
+
 #include <QFileInfo>
 #include <cstring>
 
@@ -54,6 +56,13 @@ bool JoinedOutput::writeAll(const char* data, qsizetype size) {
         }
         data += written;
         size -= written;
+        written_ += written;
+    }
+    // The commit waits until the file is on disk; let the disk start early.
+    constexpr qint64 kWritebackStep = qint64(8) << 20;
+    if (written_ - writtenBack_ >= kWritebackStep) {
+        startWriteback(file_->handle(), writtenBack_, written_ - writtenBack_);
+        writtenBack_ = written_;
     }
     return true;
 }

@@ -41,6 +41,8 @@ private:
     std::unique_ptr<QSaveFile> file_;
     std::vector<char> buffer_;
     qsizetype used_ = 0;
+    qint64 written_ = 0;       // bytes handed to the file so far
+    qint64 writtenBack_ = 0;   // of which the disk was asked to take
     QString error_;
     // An earlier read-only output is made writable for the replacement, and
     // put back as it was when the run does not finish.

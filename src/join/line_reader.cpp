@@ -1,47 +1,79 @@
 #include "join/line_reader.h"
 
-#include <QFile>
+#include <algorithm>
 #include <cstring>
 
 namespace varrowby {
 
-FileLines::FileLines(QByteArray bytes) : bytes_(std::move(bytes)) {
-    const char* data = bytes_.constData();
-    const qsizetype size = bytes_.size();
-    starts_.push_back(0);
-    for (qsizetype at = 0; at < size;) {
-        const void* lf = std::memchr(data + at, '\n', size_t(size - at));
-        at = lf ? static_cast<const char*>(lf) - data + 1 : size;
-        starts_.push_back(at);
+bool LineReader::open(const QString& path, qsizetype bufferSize) {
+    file_.setFileName(path);
+    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        error_ = file_.errorString();
+        return false;
     }
-    if (size == 0)
-        starts_.push_back(0);
+    // Room for the whole file when it is small, so its handle need not stay open.
+    const qint64 size = file_.size();
+    const qsizetype room = size > 0 && size < bufferSize ? qsizetype(size) + 1 : bufferSize;
+    buffer_.resize(size_t(std::max<qsizetype>(room, 16)));
+    return fill() || error_.isEmpty();
 }
 
-std::string_view FileLines::line(qsizetype index) const {
-    const char* data = bytes_.constData();
-    const qsizetype begin = starts_[size_t(index)];
-    qsizetype end = starts_[size_t(index) + 1];
-    if (end > begin && data[end - 1] == '\n') {
-        --end;
-        if (end > begin && data[end - 1] == '\r')
-            --end;
+// Moves the unread rest to the front and reads more after it, growing the
+// buffer when one line fills all of it. False at the end of the file or on error.
+bool LineReader::fill() {
+    if (atEnd_)
+        return false;
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, size_t(end_ - begin_));
+        end_ -= begin_;
+        begin_ = 0;
     }
-    return {data + begin, size_t(end - begin)};
+    if (end_ == qsizetype(buffer_.size()))
+        buffer_.resize(buffer_.size() * 2);
+    const qint64 got = file_.read(buffer_.data() + end_, qint64(buffer_.size()) - end_);
+    if (got < 0)
+        error_ = file_.errorString();
+    if (got <= 0) {
+        atEnd_ = true;
+        file_.close();
+        return false;
+    }
+    end_ += got;
+    if (end_ < qsizetype(buffer_.size()) && file_.atEnd()) {
+        atEnd_ = true;  // all read: let the handle go now
+        file_.close();
+    }
+    return true;
 }
 
-std::optional<FileLines> ReadFileLines(const QString& path, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        error = file.errorString();
-        return std::nullopt;
+bool LineReader::next(std::string_view& line) {
+    qsizetype searched = begin_;
+    for (;;) {
+        const char* data = buffer_.data();
+        if (const void* lf = std::memchr(data + searched, '\n', size_t(end_ - searched))) {
+            const qsizetype at = static_cast<const char*>(lf) - data;
+            qsizetype stop = at;
+            if (stop > begin_ && data[stop - 1] == '\r')
+                --stop;
+            line = std::string_view(data + begin_, size_t(stop - begin_));
+            begin_ = at + 1;
+            anyLine_ = true;
+            return true;
+        }
+        searched = end_ - begin_;  // the part already searched keeps its place
+        if (!fill()) {
+            if (!error_.isEmpty())
+                return false;
+            if (begin_ < end_ || !anyLine_) {
+                // The last line has no terminator (or the file is empty).
+                line = std::string_view(buffer_.data() + begin_, size_t(end_ - begin_));
+                begin_ = end_;
+                anyLine_ = true;
+                return true;
+            }
+            return false;
+        }
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = file.errorString();
-        return std::nullopt;
-    }
-    return FileLines(std::move(bytes));
 }
 
 }  // namespace varrowby

@@ -1,28 +1,35 @@
 #pragma once
 
-#include <QByteArray>
+#include <QFile>
 #include <QString>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace varrowby {
 
-// A whole file in memory with the start of every line. LF and CR LF end a
+// Reads one file line by line through a buffer of its own. LF and CR LF end a
 // line; a terminator at the very end starts no further line; an empty file is
-// one empty line. A lone CR is an ordinary byte.
-class FileLines {
+// one empty line; a lone CR is an ordinary byte. A file that fits in the buffer
+// is read whole when it is opened, and closed at once.
+class LineReader {
 public:
-    explicit FileLines(QByteArray bytes);
-    qsizetype count() const { return qsizetype(starts_.size()) - 1; }
-    std::string_view line(qsizetype index) const;
+    // False when the file cannot be opened or read; error() tells why.
+    bool open(const QString& path, qsizetype bufferSize);
+    // The next line, valid until the next call; false at the end or on a read
+    // error (error() is then set).
+    bool next(std::string_view& line);
+    const QString& error() const { return error_; }
 
 private:
-    QByteArray bytes_;
-    std::vector<qsizetype> starts_;  // count() + 1 entries; the last is the end
-};
+    bool fill();
 
-// Reads a file's lines; nothing when it cannot be opened or read (why in error).
-std::optional<FileLines> ReadFileLines(const QString& path, QString& error);
+    QFile file_;
+    std::vector<char> buffer_;
+    qsizetype begin_ = 0;
+    qsizetype end_ = 0;
+    bool atEnd_ = false;
+    bool anyLine_ = false;
+    QString error_;
+};
 
 }  // namespace varrowby

@@ -1,4 +1,5 @@
 #include "join/join_engine.h"
+#include "join/line_reader.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/test_main.h"
@@ -95,6 +96,38 @@ private slots:
                 expected += lines[i] + (i == 0 ? "|tail" : "") + "\r\n";
         }
         QCOMPARE(readFile(output), expected);
+    }
+
+    // Lines that straddle the reader's buffer, outgrow it, or split CR from LF.
+    void lineReaderAcrossBufferEdges_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::newRow("empty file") << QByteArray() << QList<QByteArray>{""};
+        QTest::newRow("only CR LF") << QByteArray("\r\n") << QList<QByteArray>{""};
+        QTest::newRow("final terminator") << QByteArray("a\nb\r\n") << QList<QByteArray>{"a", "b"};
+        QTest::newRow("no final terminator") << QByteArray("a\nb") << QList<QByteArray>{"a", "b"};
+        QTest::newRow("lone CR") << QByteArray("a\rb\r") << QList<QByteArray>{"a\rb\r"};
+        QTest::newRow("empty lines") << QByteArray("\n\r\n\nx") << QList<QByteArray>{"", "", "", "x"};
+        const QByteArray edge = QByteArray(15, 'x') + "\r\n" + QByteArray(40, 'y') + "\n" +
+                                QByteArray(16, 'z') + "\r\nend";
+        QTest::newRow("lines around and beyond the buffer")
+            << edge << QList<QByteArray>{QByteArray(15, 'x'), QByteArray(40, 'y'), QByteArray(16, 'z'), "end"};
+    }
+    void lineReaderAcrossBufferEdges() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<QByteArray>, lines);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir.filePath(QStringLiteral("f")), bytes);
+        for (qsizetype bufferSize : {16, 17, 18, 1 << 20}) {
+            LineReader reader;
+            QVERIFY(reader.open(path, bufferSize));
+            QList<QByteArray> got;
+            std::string_view line;
+            while (reader.next(line))
+                got << QByteArray(line.data(), qsizetype(line.size()));
+            QCOMPARE(got, lines);
+            QVERIFY(reader.error().isEmpty());
+        }
     }
 
     void unreadableEntryJoinsNothing_data() {

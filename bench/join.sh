@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The join against cat (vertical, 4 x 100 MB) and paste -d, (horizontal,
+# 4 x 2 M lines), inputs in the page cache, timed side by side with hyperfine.
+# Usage: bench/join.sh [runs]   (data in $BENCH_DATA, default /tmp/varrowby-bench)
+source "$(dirname "$0")/common.sh"
+runs="${1:-7}"
+cd "$BENCH_DATA"
+
+for k in 1 2 3 4; do
+    # 100,000,000 bytes of 99-character base64 lines
+    [ -s "v$k.log" ] || head -c 74250000 /dev/urandom | base64 -w 99 > "v$k.log"
+    [ -s "h$k.log" ] || awk -v k="$k" 'BEGIN { for (i = 0; i < 2000000; i++)
+        printf "2026-12-13T10:%02d:%02d.%06d file%d INFO worker-%03d handled request %09d in %4d ms ok rg=north-1\n",
+               (i / 60) % 60, i % 60, i % 999999, k, i % 512, i * 7 + k, i % 9973 }' > "h$k.log"
+done
+cat v1.log v2.log v3.log v4.log h1.log h2.log h3.log h4.log > /dev/null  # into the page cache
+echo "vertical input: $(du -cb v?.log | tail -1 | cut -f1) bytes; horizontal input: $(du -cb h?.log | tail -1 | cut -f1) bytes, $(wc -l < h1.log) lines each"
+
+hyperfine -N -w 1 -r "$runs" --export-json vertical.json \
+    -n cat "bash -c 'cat v1.log v2.log v3.log v4.log > out-cat.log'" \
+    -n varrowby "$BENCH_BIN/varrowby-join-bench vertical out-v.log v1.log v2.log v3.log v4.log" >/dev/null
+hyperfine -N -w 1 -r "$runs" --export-json horizontal.json \
+    -n paste "bash -c 'paste -d, h1.log h2.log h3.log h4.log > out-paste.log'" \
+    -n varrowby "$BENCH_BIN/varrowby-join-bench horizontal , out-h.log h1.log h2.log h3.log h4.log" >/dev/null
+
+print_ratio "vertical 4 x 100 MB vs cat" vertical.json "<= 1.1"
+print_ratio "horizontal 4 x 2 M lines vs paste -d," horizontal.json "<= 0.4"
+
+input=$(du -cb h?.log | tail -1 | cut -f1)
+peak_kb=$(/usr/bin/time -f %M "$BENCH_BIN/varrowby-join-bench" horizontal , out-h.log h1.log h2.log h3.log h4.log 2>&1 >/dev/null | tail -1)
+awk -v p="$peak_kb" -v i="$input" 'BEGIN {
+    bar = 1.5 * i + 50e6
+    printf "horizontal peak memory %.0f MB for %.0f MB input (bar %.0f MB)\n", p * 1024 / 1e6, i / 1e6, bar / 1e6 }'
+
+# The outputs must agree with the peers (paste writes LF where the join writes CR LF).
+cmp -s <(tr -d '\r' < out-h.log) out-paste.log && echo "horizontal output matches paste -d," || echo "horizontal output DIFFERS from paste"
+rm -f out-cat.log out-v.log out-h.log out-paste.log
