@@ -2,6 +2,9 @@
 
 #include "app/app_title.h"
 #include "app/artwork.h"
+#include "filelist/add_commands.h"
+#include "filelist/file_list_view.h"
+#include "filelist/list_commands.h"
 #include "join/join_run.h"
 #include "join/output_folder.h"
 
@@ -32,6 +35,14 @@ Form1::Form1(const Platform& platform, QWidget* parent)
 Form1::~Form1() = default;
 
 void Form1::connectHandlers() {
+    connect(PushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
+    connect(PushButton3, &QPushButton::clicked, this, &Form1::PushButton3_Click);
+    connect(PushButton4, &QPushButton::clicked, this, &Form1::PushButton4_Click);
+    connect(PushButton5, &QPushButton::clicked, this, &Form1::PushButton5_Click);
+    connect(PushButton6, &QPushButton::clicked, this, &Form1::PushButton6_Click);
+    connect(ListView1, &FileListView::deletePressed, this, &Form1::ListView1_KeyDelete);
+    connect(ListView1, &FileListView::doubleClickedAnywhere, this, &Form1::ListView1_DblClick);
+    connect(ListView1, &FileListView::filesDropped, this, &Form1::ListView1_OLEDragDrop);
     connect(Option1, &QRadioButton::clicked, this, &Form1::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &Form1::Option2_Click);
     connect(PushButton2, &QPushButton::clicked, this, &Form1::PushButton2_Click);
@@ -45,6 +56,52 @@ void Form1::closeEvent(QCloseEvent* event) {
     closing_ = true;
     event->accept();
     QCoreApplication::quit();
+}
+
+FileListWindow Form1::fileListWindow() {
+    return FileListWindow{platform_, applicationTitle_, FileList(*ListView1), pointer_, this,
+                          [this] { return closing_; }};
+}
+
+void Form1::PushButton1_Click() {
+    FileListWindow window = fileListWindow();
+    varrowby::PushButton1_Click(window);
+}
+
+void Form1::PushButton3_Click() {
+    FileListWindow window = fileListWindow();
+    varrowby::PushButton3_Click(window);
+}
+
+void Form1::PushButton4_Click() {
+    FileList list(*ListView1);
+    MoveEntryUp(list, pointer_, platform_.dialogs);
+}
+
+void Form1::PushButton5_Click() {
+    FileList list(*ListView1);
+    MoveEntryDown(list, pointer_, platform_.dialogs);
+}
+
+void Form1::PushButton6_Click() {
+    FileList list(*ListView1);
+    ClearFileList(list, pointer_, platform_.dialogs);
+}
+
+void Form1::ListView1_KeyDelete() {
+    FileList list(*ListView1);
+    RemoveSelectedEntry(list, pointer_);
+}
+
+void Form1::ListView1_DblClick() { ListView1_KeyDelete(); }
+
+void Form1::ListView1_OLEDragDrop(const QStringList& paths) {
+    FileListWindow window = fileListWindow();
+    try {
+        dropFilesOnList(window, paths);
+    } catch (const std::exception&) {
+        // A drop shows nothing; what was added before the failure stays.
+    }
 }
 
 SeparatorControls Form1::separatorControls() const {
@@ -66,8 +123,24 @@ void Form1::PushButton8_Click() {
     varrowby::PushButton8_Click(platform_.dialogs, settings_, this, *Text2);
 }
 
-void Form1::Text1_Change() { settings_.save(settings::kText1, Text1->text()); }
+void Form1::Text1_Change() {
+    storeTextBox(settings::kText1, Text1->text(), QStringLiteral("Text1_Change"));
+}
 
-void Form1::Text2_Change() { settings_.save(settings::kText2, Text2->text()); }
+void Form1::Text2_Change() {
+    storeTextBox(settings::kText2, Text2->text(), QStringLiteral("Text2_Change"));
+}
+
+// A store that cannot be written is reported once, not at every keystroke.
+void Form1::storeTextBox(const QString& key, const QString& text, const QString& procedure) {
+    try {
+        settings_.save(key, text);
+        settingsWriteFailing_ = false;
+    } catch (const RuntimeError& error) {
+        if (!settingsWriteFailing_)
+            ErrorTrap(platform_.dialogs, kFormModule + procedure).report(error.description(), 100);
+        settingsWriteFailing_ = true;
+    }
+}
 
 }  // namespace varrowby

@@ -11,9 +11,11 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QTreeWidget;
 
 namespace varrowby {
+
+class FileListView;
+struct FileListWindow;
 
 // The program's one window. Its controls carry the names the rest of the
 // program and the tests know them by; each handler hands its work to the
@@ -34,7 +36,7 @@ public:
     bool JoinBusy = false;
 
     // Controls (twips / 15 = pixels).
-    QTreeWidget* ListView1 = nullptr;
+    FileListView* ListView1 = nullptr;
     QPushButton* PushButton1 = nullptr;
     QPushButton* PushButton2 = nullptr;
     QPushButton* PushButton3 = nullptr;
@@ -71,6 +73,17 @@ private:
     void MaybeOpenWebSite();
     QString GetDesktopFolder();
 
+    // The file list and the ways of filling it.
+    FileListWindow fileListWindow();
+    void PushButton1_Click();
+    void PushButton3_Click();
+    void PushButton4_Click();
+    void PushButton5_Click();
+    void PushButton6_Click();
+    void ListView1_KeyDelete();
+    void ListView1_DblClick();
+    void ListView1_OLEDragDrop(const QStringList& paths);
+
     // Join options, output folder and the join itself.
     SeparatorControls separatorControls() const;
     void Option1_Click();
@@ -81,12 +94,14 @@ private:
     // Text box handlers: every change is stored at once.
     void Text1_Change();
     void Text2_Change();
+    void storeTextBox(const QString& key, const QString& text, const QString& procedure);
 
     const Platform platform_;
     ProgramSettings settings_;
     PointerSetting pointer_;
     QString applicationTitle_;
     bool closing_ = false;
+    bool settingsWriteFailing_ = false;  // reported once until a write works again
 };
 
 }  // namespace varrowby

@@ -3,14 +3,14 @@
 #include "app/artwork.h"
 #include "app/form1.h"
 #include "app/picture_button.h"
+#include "filelist/file_list_view.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
+#include "filelist/file_list_view.h"
 
 namespace varrowby {
 
@@ -65,12 +65,7 @@ void Form1::buildControls() {
     setAutoFillBackground(true);
     setFixedSize(8040 / kTwipsPerPixel, 9045 / kTwipsPerPixel);
 
-    ListView1 = place(new QTreeWidget(this), "ListView1", twips(120, 120, 6840, 2535));
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setSortingEnabled(false);
-    ListView1->header()->setSectionsClickable(false);
-    ListView1->header()->setStretchLastSection(false);
+    ListView1 = place(new FileListView(this), "ListView1", twips(120, 120, 6840, 2535));
     ListView1->setHeaderLabels({QString()});  // the heading is set at load
     ListView1->setToolTip(QStringLiteral(
         "Drag and drop files here. Double-click item to remove it. Move | line to right and "

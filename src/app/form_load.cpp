@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTreeWidget>
+#include "filelist/file_list_view.h"
 
 namespace varrowby {
 

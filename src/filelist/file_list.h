@@ -3,6 +3,7 @@
 #include <QString>
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace varrowby {
 
@@ -13,10 +14,23 @@ public:
     explicit FileList(QTreeWidget& view) : view_(view) {}
 
     int count() const;
-    // The text of the entry at a 1-based position.
+    // The text of the entry at a 1-based position (empty when there is none).
     QString text(int position) const;
+    void setText(int position, const QString& text);
     // Appends an entry at the bottom, as given.
     void AddFileToList(const QString& path);
+    // Inserts an entry so that it stands at a 1-based position.
+    void insert(int position, const QString& path);
+    void remove(int position);
+    void clear();
+    // Exact, case-sensitive comparison with every entry.
+    bool IsFileInList(const QString& path) const;
+
+    // The selected entry's position, 0 when none is selected.
+    int selectedPosition() const;
+    void select(int position);
+    void scrollTo(int position);
+    void focus();
 
     QTreeWidget& view() const { return view_; }
 

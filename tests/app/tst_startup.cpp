@@ -1,4 +1,5 @@
 #include "app/app_title.h"
+#include "filelist/file_list_view.h"
 #include "support/fake_platform.h"
 #include "support/test_main.h"
 

@@ -1,4 +1,5 @@
 #include "filelist/file_list.h"
+#include "filelist/file_list_view.h"
 #include "support/fake_platform.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTreeWidget>
+
+namespace varrowby {
+
+// The list control: a one-column report view that takes dropped files and
+// reports the keys and clicks the list commands answer.
+class FileListView : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit FileListView(QWidget* parent);
+
+signals:
+    void filesDropped(const QStringList& paths);
+    void deletePressed();
+    void doubleClickedAnywhere();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// True when drag data holds local files and nothing else.
+bool isLocalFileList(const QMimeData* data);
+
+}  // namespace varrowby

@@ -1,0 +1,121 @@
+#include "platform/file_tests.h"
+
+#include "platform/runtime_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace varrowby {
+
+namespace {
+
+QString lastName(const QString& path) {
+    QString trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
+        trimmed.chop(1);
+    return trimmed.mid(trimmed.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+int errorNumberFor(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return errors::PermissionDenied;
+    case ENOENT:
+    case ENOTDIR:
+        return errors::PathNotFound;
+    default:
+        return errors::InvalidCall;
+    }
+}
+
+}  // namespace
+
+std::optional<int> attributeWord(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat target {};
+    if (::stat(native.constData(), &target) != 0)
+        return std::nullopt;
+    const bool dotName = lastName(path).startsWith(QLatin1Char('.'));
+    if (S_ISDIR(target.st_mode)) {
+        QByteArray entry = native;
+        while (entry.size() > 1 && entry.endsWith('/'))
+            entry.chop(1);
+        struct stat self {};
+        const bool link = ::lstat(entry.constData(), &self) == 0 && S_ISLNK(self.st_mode);
+        return attributes::Directory + (dotName ? attributes::Hidden + attributes::System : 0) +
+               (link ? attributes::ReparsePoint : 0);
+    }
+    return attributes::Archive + (dotName ? attributes::Hidden : 0) +
+           ((target.st_mode & S_IWUSR) ? 0 : attributes::ReadOnly);
+}
+
+bool isRootFolder(const QString& path) {
+    return !path.isEmpty() && QDir::cleanPath(path) == QStringLiteral("/");
+}
+
+bool FileIsAccessible(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    return regular;
+}
+
+FolderListing listFolder(const QString& folder) {
+    FolderListing listing;
+    const QByteArray native = QFile::encodeName(folder);
+    DIR* dir = ::opendir(native.constData());
+    if (!dir) {
+        listing.errorNumber = errorNumberFor(errno);
+        listing.errorText = QString::fromLocal8Bit(std::strerror(errno));
+        return listing;
+    }
+    const int dirFd = ::dirfd(dir);
+    std::vector<std::pair<QByteArray, FolderEntry>> found;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        FolderEntry item;
+        unsigned char type = entry->d_type;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            struct stat info {};  // follow the link to what it names
+            if (::fstatat(dirFd, name, &info, 0) == 0)
+                type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+            else
+                type = DT_UNKNOWN;
+        }
+        item.isDirectory = type == DT_DIR;
+        item.isRegularFile = type == DT_REG;
+        item.name = QFile::decodeName(name);
+        found.emplace_back(QByteArray(name), std::move(item));
+        errno = 0;
+    }
+    if (errno != 0) {
+        listing.errorNumber = errorNumberFor(errno);
+        listing.errorText = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    listing.entries.reserve(found.size());
+    for (auto& [bytes, item] : found)
+        listing.entries.push_back(std::move(item));
+    return listing;
+}
+
+}  // namespace varrowby

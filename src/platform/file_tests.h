@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace varrowby {
+
+// Attribute bits, as the program's admission rules know them.
+namespace attributes {
+constexpr int ReadOnly = 1;
+constexpr int Hidden = 2;
+constexpr int System = 4;
+constexpr int Directory = 16;
+constexpr int Archive = 32;
+constexpr int ReparsePoint = 1024;
+}  // namespace attributes
+
+// The attribute word of a path. Files: archive, + hidden for a name starting
+// with ".", + read-only when the owner may not write. Folders: directory,
+// + hidden and system for a name starting with ".", + reparse point when the
+// entry itself is a link. Nothing when the path does not exist.
+std::optional<int> attributeWord(const QString& path);
+
+// True for "/" however it is written.
+bool isRootFolder(const QString& path);
+
+// A regular file (links followed) that can be opened for reading. Opens without
+// blocking, so a FIFO or device never hangs; folders, FIFOs, sockets and
+// devices answer false.
+bool FileIsAccessible(const QString& path);
+
+struct FolderEntry {
+    QString name;
+    bool isDirectory = false;    // links followed
+    bool isRegularFile = false;  // links followed
+};
+
+struct FolderListing {
+    std::vector<FolderEntry> entries;  // sorted by the bytes of their names
+    int errorNumber = 0;               // 70 access denied, 76 not found, 5 other
+    QString errorText;
+};
+
+// Lists a folder's entries but "." and "..", in byte order of their names.
+FolderListing listFolder(const QString& folder);
+
+}  // namespace varrowby
