@@ -135,11 +135,11 @@ void Form1::Text2_Change() {
 void Form1::storeTextBox(const QString& key, const QString& text, const QString& procedure) {
     try {
         settings_.save(key, text);
-        settingsWriteFailing_ = false;
+        failingTextBoxKeys_.remove(key);
     } catch (const RuntimeError& error) {
-        if (!settingsWriteFailing_)
+        if (!failingTextBoxKeys_.contains(key))
             ErrorTrap(platform_.dialogs, kFormModule + procedure).report(error.description(), 100);
-        settingsWriteFailing_ = true;
+        failingTextBoxKeys_.insert(key);
     }
 }
 

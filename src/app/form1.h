@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/pointer_setting.h"
 
+#include <QSet>
 #include <QWidget>
 
 class QGroupBox;
@@ -101,7 +102,7 @@ private:
     PointerSetting pointer_;
     QString applicationTitle_;
     bool closing_ = false;
-    bool settingsWriteFailing_ = false;  // reported once until a write works again
+    QSet<QString> failingTextBoxKeys_;  // reported once until a write works again
 };
 
 }  // namespace varrowby

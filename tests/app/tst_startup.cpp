@@ -72,6 +72,24 @@ private slots:
         QCOMPARE(env.stored(settings::kText2), QString());
     }
 
+    void failingStoreReportedOncePerStreak() {
+        TestPlatform env;
+        env.settings.failingWriteKeys = {settings::kText1};
+        auto form = env.makeForm();  // restoring Text1 already fails to store it
+        form->Text1->setEnabled(true);
+        QTest::keyClicks(form->Text1, QStringLiteral("abc"));
+        const QString once = QStringLiteral(
+            "Permission denied\r\nin Quillet2021/08/31.Form1.Text1_Change at line 100\r\r"
+            "Please email screenshot of this message to support@example.com");
+        QCOMPARE(env.dialogs.errorReports(), QStringList{once});
+        env.settings.failingWriteKeys.clear();
+        QTest::keyClicks(form->Text1, QStringLiteral("d"));
+        QCOMPARE(env.stored(settings::kText1), QStringLiteral("abcd"));
+        env.settings.failingWriteKeys = {settings::kText1};
+        QTest::keyClicks(form->Text1, QStringLiteral("e"));
+        QCOMPARE(env.dialogs.errorReports(), (QStringList{once, once}));
+    }
+
     void applicationTitle_data() {
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("expected");

@@ -60,7 +60,7 @@ QString FailableSettingsStore::GetSetting(const QString& application, const QStr
 
 void FailableSettingsStore::SaveSetting(const QString& application, const QString& section,
                                         const QString& key, const QString& value) {
-    if (failingKeys.count(key))
+    if (failingKeys.count(key) || failingWriteKeys.count(key))
         throw RuntimeError(errors::PermissionDenied, QStringLiteral("Permission denied"));
     QtSettingsStore::SaveSetting(application, section, key, value);
 }

@@ -89,7 +89,8 @@ public:
                        const QVariant& defaultValue) override;
     void SaveSetting(const QString& application, const QString& section, const QString& key,
                      const QString& value) override;
-    std::set<QString> failingKeys;
+    std::set<QString> failingKeys;       // reads and writes fail
+    std::set<QString> failingWriteKeys;  // only writes fail
 };
 
 // Fakes, a program folder and a fresh settings store for one test.

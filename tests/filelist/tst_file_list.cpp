@@ -1,0 +1,321 @@
+#include "filelist/file_list.h"
+#include "filelist/file_list_view.h"
+#include "platform/qt_dialogs.h"
+#include "support/fake_platform.h"
+#include "support/files.h"
+#include "support/test_main.h"
+
+#include <QHeaderView>
+#include <QMimeData>
+#include <QPushButton>
+
+using namespace varrowby;
+using namespace varrowby::test;
+
+namespace {
+
+QStringList entries(const Form1& form) {
+    QStringList texts;
+    FileList list(*form.ListView1);
+    for (int i = 1; i <= list.count(); ++i)
+        texts << list.text(i);
+    return texts;
+}
+
+struct ListFixture {
+    TestPlatform env;
+    std::unique_ptr<Form1> form = env.makeForm();
+    FileList list{*form->ListView1};
+
+    void fill(const QStringList& texts) {
+        for (const QString& text : texts)
+            list.AddFileToList(text);
+    }
+    void select(int position) { list.select(position); }
+    int selected() const { return list.selectedPosition(); }
+    QPushButton* PushButton(int n) const {
+        return form->findChild<QPushButton*>(QStringLiteral("PushButton%1").arg(n));
+    }
+
+    // Drags data onto the list; true when the list would take it. Only an
+    // accepted enter makes the list the target of the moves and the drop.
+    bool dragEnter(QMimeData* data, QPoint at = {5, 5}) {
+        form->show();  // drag events reach only a visible list
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form->ListView1->viewport(), &enter);
+        return enter.isAccepted();
+    }
+    // Drags data over the list and drops it at `at`; true when the list took it as a copy.
+    bool drop(QMimeData* data, QPoint at = {5, 5}) {
+        if (!dragEnter(data, at))
+            return false;
+        QWidget* viewport = form->ListView1->viewport();
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        return move.isAccepted() && drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
+    }
+    bool dropPaths(const QStringList& paths, QPoint at = {5, 5}) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        return drop(&data, at);
+    }
+};
+
+// A small tree: D/a.log, D/x/b.log, D/y/z/c.log and files the rules keep out.
+QString makeTree(const QTemporaryDir& dir) {
+    const QString d = dir.filePath(QStringLiteral("D"));
+    writeFile(d + QStringLiteral("/a.log"), "a");
+    writeFile(d + QStringLiteral("/notes.txt"), "t");
+    writeFile(d + QStringLiteral("/~temp.log"), "~");
+    writeFile(d + QStringLiteral("/.hidden.log"), "h");  // attribute word 34
+    writeFile(d + QStringLiteral("/.kept.log"), "k");    // 35 once read-only
+    QFile::setPermissions(d + QStringLiteral("/.kept.log"), QFileDevice::ReadOwner);
+    writeFile(d + QStringLiteral("/x/b.log"), "b");
+    writeFile(d + QStringLiteral("/y/z/c.log"), "c");
+    writeFile(d + QStringLiteral("/.git/objects/o.log"), "o");
+    return d;
+}
+
+}  // namespace
+
+class TestFileList : public QObject {
+    Q_OBJECT
+private slots:
+    void moves_data() {
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("selectedAfter");
+        QTest::newRow("up from the middle") << true << 2 << QStringList{"B", "A", "C"} << 1;
+        QTest::newRow("down from the middle") << false << 2 << QStringList{"A", "C", "B"} << 3;
+        QTest::newRow("up from the bottom") << true << 3 << QStringList{"A", "C", "B"} << 2;
+        QTest::newRow("up at the top") << true << 1 << QStringList{"A", "B", "C"} << 1;
+        QTest::newRow("down at the bottom") << false << 3 << QStringList{"A", "B", "C"} << 3;
+        QTest::newRow("nothing selected") << true << 0 << QStringList{"A", "B", "C"} << 0;
+    }
+    void moves() {
+        QFETCH(bool, up);
+        QFETCH(int, selected);
+        QFETCH(QStringList, expected);
+        QFETCH(int, selectedAfter);
+        ListFixture f;
+        f.form->show();
+        f.fill({"A", "B", "C"});
+        f.select(selected);
+        f.PushButton(up ? 4 : 5)->click();
+        QCOMPARE(entries(*f.form), expected);
+        QCOMPARE(f.selected(), selectedAfter);
+        if (selected != 0)
+            QVERIFY(f.form->ListView1->hasFocus() || !QApplication::focusWidget());
+        QCOMPARE(f.env.dialogs.shown.size(), 0);
+    }
+
+    void removeAndClear() {
+        ListFixture f;
+        f.fill({"A", "B", "C", "D"});
+        f.select(2);
+        QTest::keyClick(f.form->ListView1, Qt::Key_Delete, Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(entries(*f.form), (QStringList{"A", "C", "D"}));
+        // The key still reaches the list (its own handling moves nothing here).
+        f.select(3);
+        const QRect blank(0, f.form->ListView1->viewport()->height() - 3, 5, 2);
+        QTest::mouseDClick(f.form->ListView1->viewport(), Qt::LeftButton, {}, blank.center());
+        QCOMPARE(entries(*f.form), (QStringList{"A", "C"}));
+        f.form->PushButton6->click();
+        QCOMPARE(entries(*f.form), QStringList());
+        // On an empty list all of them do nothing, without a message.
+        f.form->PushButton4->click();
+        f.form->PushButton5->click();
+        QTest::keyClick(f.form->ListView1, Qt::Key_Delete);
+        f.form->PushButton6->click();
+        QCOMPARE(f.env.dialogs.shown.size(), 0);
+    }
+
+    void nothingChangesUnderTheHourglass() {
+        ListFixture f;
+        f.fill({"A", "B", "C"});
+        f.select(2);
+        f.form->pointer().set(11);
+        f.form->PushButton4->click();
+        f.form->PushButton5->click();
+        QTest::keyClick(f.form->ListView1, Qt::Key_Delete);
+        QTest::mouseDClick(f.form->ListView1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        f.form->PushButton6->click();
+        QCOMPARE(entries(*f.form), (QStringList{"A", "B", "C"}));
+    }
+
+    void neverSortedDuplicatesAllowed() {
+        ListFixture f;
+        f.fill({"/b.log", "/a.log", "/b.log"});
+        QTest::mouseClick(f.form->ListView1->header()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        QCOMPARE(entries(*f.form), (QStringList{"/b.log", "/a.log", "/b.log"}));
+        QVERIFY(f.list.IsFileInList(QStringLiteral("/a.log")));
+        QVERIFY(!f.list.IsFileInList(QStringLiteral("/A.log")));
+    }
+
+    void openFileDialog_data() {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("added");
+        QTest::newRow("cancel") << "" << QStringList();
+        QTest::newRow("one file") << "/var/log/app one.log" << QStringList{"/var/log/app one.log"};
+        QTest::newRow("three files") << QStringLiteral("/var/logs%1c.log%1a.log%1b.txt").arg(QChar(0))
+                                     << QStringList{"/var/logs/c.log", "/var/logs/a.log", "/var/logs/b.txt"};
+        QTest::newRow("in the root") << QStringLiteral("/%1a.log%1b.log").arg(QChar(0))
+                                     << QStringList{"/a.log", "/b.log"};
+    }
+    void openFileDialog() {
+        QFETCH(QString, result);
+        QFETCH(QStringList, added);
+        ListFixture f;
+        f.fill({"/first.log"});
+        f.env.dialogs.openFileAnswers << [result] { return result; } << [result] { return result; };
+        f.form->PushButton1->click();
+        QCOMPARE(entries(*f.form), QStringList{"/first.log"} + added);
+        f.form->PushButton1->click();  // the same choice again stands twice
+        QCOMPARE(entries(*f.form), QStringList{"/first.log"} + added + added);
+        QCOMPARE(f.env.dialogs.shown.front().title,
+                 QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
+        QCOMPARE(f.env.dialogs.lastOpenFilesFilter, QStringLiteral("Log Files (*.log)"));
+        QCOMPARE(f.env.dialogs.messages(), QStringList());
+    }
+
+    void tooManyFilesAddsNothing() {
+        ListFixture f;
+        f.env.dialogs.openFileAnswers << []() -> QString {
+            throw RuntimeError(errors::OpenFileResultTooLong, QStringLiteral("too long"));
+        };
+        f.form->PushButton1->click();
+        QCOMPARE(entries(*f.form), QStringList());
+        QCOMPARE(f.env.dialogs.messages(),
+                 QStringList{"You've selected too many files to add.\r\rPlease try adding via the "
+                             "\"Add All\" button."});
+        QCOMPARE(f.env.dialogs.shown.back().title, QStringLiteral("Varrowby"));
+    }
+
+    void openFileResultForm() {
+        QCOMPARE(openFileResultText({}), QString());
+        QCOMPARE(openFileResultText({"/d/a.log"}), QStringLiteral("/d/a.log"));
+        QCOMPARE(openFileResultText({"/d/a.log", "/d/b.log"}),
+                 QStringLiteral("/d%1a.log%1b.log").arg(QChar(0)));
+    }
+
+    void addAllInFolder() {
+        ListFixture f;
+        QTemporaryDir dir;
+        const QString d = makeTree(dir);
+        f.fill({"/earlier.log"});
+        f.env.dialogs.inputAnswers << QStringLiteral("log");
+        f.env.dialogs.folderAnswers << d;
+        QStringList pointers;
+        f.env.events.onYield = [&] {
+            pointers << QString::number(f.form->pointer().value());
+            f.form->PushButton6->click();  // refused while the walk runs
+        };
+        f.form->PushButton3->click();
+        QCOMPARE(entries(*f.form),
+                 (QStringList{"/earlier.log", d + "/.kept.log", d + "/a.log", d + "/x/b.log", d + "/y/z/c.log"}));
+        QVERIFY(!pointers.isEmpty());
+        QCOMPARE(pointers.count(QStringLiteral("11")), pointers.size());
+        QCOMPARE(f.form->pointer().value(), 0);
+        const ShownDialog prompt = f.env.dialogs.shown[0];
+        QCOMPARE(prompt.kind, ShownDialog::InputBox);
+        QCOMPARE(prompt.text, QStringLiteral("Enter file extension to load:\r\r(* for all files, txt for all "
+                                             "txt files, doc for all doc files, etc.)"));
+        QCOMPARE(prompt.title, QStringLiteral("Varrowby"));
+        QCOMPARE(f.env.dialogs.lastInputDefault, QStringLiteral("log"));
+        QCOMPARE(f.env.dialogs.shown[1].title, QStringLiteral("Please select folder:"));
+        QCOMPARE(f.env.dialogs.shown[1].text, QString());
+        QCOMPARE(f.env.dialogs.messages(), QStringList());
+    }
+
+    void addAllRemembersAndStar() {
+        ListFixture f;
+        QTemporaryDir dir;
+        const QString d = makeTree(dir);
+        f.env.dialogs.inputAnswers << QStringLiteral("*") << QStringLiteral("txt");
+        f.env.dialogs.folderAnswers << d + QStringLiteral("/x") << d;
+        f.form->PushButton3->click();
+        QCOMPARE(entries(*f.form), QStringList{d + "/x/b.log"});
+        QCOMPARE(f.env.stored(settings::kExtension), QStringLiteral("*"));
+        QCOMPARE(f.env.stored(settings::kLastFolder), d + QStringLiteral("/x"));
+        f.form->PushButton6->click();
+        f.form->PushButton3->click();
+        QCOMPARE(f.env.dialogs.lastInputDefault, QStringLiteral("*"));
+        QCOMPARE(f.env.dialogs.shown.back().text, d + QStringLiteral("/x"));  // the picker's start
+        QCOMPARE(entries(*f.form), QStringList{d + "/notes.txt"});
+    }
+
+    void addAllCancelled() {
+        ListFixture f;
+        f.env.dialogs.inputAnswers << QString() << QStringLiteral("txt");
+        f.form->PushButton3->click();  // cancel at the prompt
+        QVERIFY(!f.env.isStored(settings::kExtension));
+        f.form->PushButton3->click();  // cancel at the picker
+        QCOMPARE(f.env.stored(settings::kExtension), QStringLiteral("txt"));
+        QVERIFY(!f.env.isStored(settings::kLastFolder));
+        QCOMPARE(entries(*f.form), QStringList());
+        QCOMPARE(f.form->pointer().value(), 0);
+    }
+
+    void addAllReportsFailingSteps() {
+        ListFixture f;
+        QTemporaryDir dir;
+        const QString d = makeTree(dir);
+        f.env.settings.failingWriteKeys = {settings::kExtension, settings::kLastFolder};
+        f.env.dialogs.inputAnswers << QStringLiteral("log");
+        f.env.dialogs.folderAnswers << d + QStringLiteral("/x");
+        f.form->PushButton3->click();
+        const QString tail = QStringLiteral("\r\rPlease email screenshot of this message to support@example.com");
+        QCOMPARE(f.env.dialogs.errorReports(),
+                 (QStringList{"Permission denied\r\nin Quillet2021/08/31.Form1.PushButton3_Click at line 104" + tail,
+                              "Permission denied\r\nin Quillet2021/08/31.Form1.PushButton3_Click at line 334" + tail}));
+        QCOMPARE(entries(*f.form), QStringList{d + "/x/b.log"});  // the command went on
+    }
+
+    void droppedFilesAppendedAsTheyAre() {
+        ListFixture f;
+        QTemporaryDir dir;
+        f.fill({"/top.log", "/second.log"});
+        const QStringList dropped = {writeFile(dir.filePath(QStringLiteral("~notes.log")), "n"),
+                                     writeFile(dir.filePath(QStringLiteral(".hidden")), "h"),
+                                     writeFile(dir.filePath(QStringLiteral("b.txt")), "b")};
+        const QDateTime before = QFileInfo(dropped[0]).lastModified();
+        QVERIFY(f.dropPaths(dropped + QStringList{dir.filePath(QStringLiteral("gone.log"))},
+                            f.form->ListView1->visualItemRect(f.form->ListView1->topLevelItem(0)).center()));
+        QCOMPARE(entries(*f.form), QStringList({"/top.log", "/second.log"}) + dropped);
+        QCOMPARE(readFile(dropped[0]), QByteArray("n"));
+        QCOMPARE(QFileInfo(dropped[0]).lastModified(), before);
+        QCOMPARE(f.env.dialogs.shown.size(), 0);
+    }
+
+    void droppedFoldersWalked() {
+        ListFixture f;
+        QTemporaryDir dir;
+        const QString d = makeTree(dir);
+        const QString empty = dir.filePath(QStringLiteral("empty"));
+        QDir().mkpath(empty);
+        const QString other = writeFile(dir.filePath(QStringLiteral("B/z.log")), "z").section('/', 0, -2);
+        QVERIFY(f.dropPaths({d, empty, other}));
+        QCOMPARE(entries(*f.form), (QStringList{d + "/.kept.log", d + "/a.log", d + "/notes.txt",
+                                                d + "/x/b.log", d + "/y/z/c.log", other + "/z.log"}));
+    }
+
+    void onlyLocalFilesAccepted() {
+        ListFixture f;
+        QMimeData text;
+        text.setText(QStringLiteral("/etc/passwd"));
+        QVERIFY(!f.dragEnter(&text));
+        QMimeData web;
+        web.setUrls({QUrl(QStringLiteral("https://example.com/a.log"))});
+        QVERIFY(!f.dragEnter(&web));
+        QCOMPARE(entries(*f.form), QStringList());
+    }
+};
+
+VARROWBY_GUI_TEST_MAIN(TestFileList)
+#include "tst_file_list.moc"
