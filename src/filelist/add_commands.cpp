@@ -21,11 +21,6 @@ WalkContext walkContext(FileListWindow& window) {
 
 }  // namespace
 
-void AddFolderFileToList(FileList& list, const QString& folder, const QString& name) {
-    if (const std::optional<QString> path = admitFolderFile(folder, name))
-        list.AddFileToList(*path);
-}
-
 void PushButton1_Click(FileListWindow& window) {
     Dialogs& dialogs = window.platform.dialogs;
     ErrorTrap trap(dialogs, kFormModule + QStringLiteral("PushButton1_Click"));
@@ -85,11 +80,10 @@ void PushButton3_Click(FileListWindow& window) {
     for (const QString& entry : folders) {
         if (window.closing())
             return;
-        const QString path = entry.chopped(1);
-        QStringList names;
-        trap.step(124, [&] { names = GetFilesInFolder(path, pattern); });
-        for (const QString& name : names)
-            trap.step(128, [&] { AddFolderFileToList(window.list, path, name); });
+        QStringList paths;
+        trap.step(124, [&] { paths = admittedFilesInFolder(entry.chopped(1), pattern); });
+        for (const QString& path : paths)
+            trap.step(128, [&] { window.list.AddFileToList(path); });
     }
     trap.step(138, [&] { window.pointer.set(PointerSetting::Default); });
 }
@@ -107,11 +101,9 @@ void dropFilesOnList(FileListWindow& window, const QStringList& paths) {
         }
         QStringList folders{path + QLatin1Char('/')};
         GetSubDirectories2016(folders, true, context);
-        for (const QString& folder : folders) {
-            const QString found = folder.chopped(1);
-            for (const QString& name : GetFilesInFolder(found, QStringLiteral("*.*")))
-                AddFolderFileToList(window.list, found, name);
-        }
+        for (const QString& folder : folders)
+            for (const QString& admitted : admittedFilesInFolder(folder.chopped(1), QStringLiteral("*.*")))
+                window.list.AddFileToList(admitted);
     }
 }
 

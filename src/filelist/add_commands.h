@@ -29,7 +29,4 @@ void PushButton3_Click(FileListWindow& window);
 // walked like "Add All" with every extension. Always at the bottom.
 void dropFilesOnList(FileListWindow& window, const QStringList& paths);
 
-// Appends a file found in a folder when the admission rule lets it in.
-void AddFolderFileToList(FileList& list, const QString& folder, const QString& name);
-
 }  // namespace varrowby

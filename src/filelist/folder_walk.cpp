@@ -129,12 +129,21 @@ std::optional<QString> admitFolderFile(const QString& folder, const QString& nam
     if (name.startsWith(QLatin1Char('~')))
         return std::nullopt;
     const QString candidate = folder + QLatin1Char('/') + name;
-    if (!FileIsAccessible(candidate))
-        return std::nullopt;
-    const std::optional<int> word = attributeWord(candidate);
-    if (word && *word == attributes::Hidden + attributes::Archive)
+    const std::optional<int> word = accessibleFileAttributes(candidate);
+    if (!word || *word == attributes::Hidden + attributes::Archive)
         return std::nullopt;
     return CollapseBackslashes(candidate);
+}
+
+QStringList admittedFilesInFolder(const QString& folder, const QString& pattern) {
+    QStringList paths;
+    for (const FolderEntry& entry : listFolder(folder + QLatin1Char('/')).entries) {
+        if (entry.isDirectory || !matchesWildcard(entry.name, pattern))
+            continue;
+        if (std::optional<QString> path = admitFolderFile(folder, entry.name))
+            paths << *path;
+    }
+    return paths;
 }
 
 }  // namespace varrowby

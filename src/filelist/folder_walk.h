@@ -36,6 +36,10 @@ bool HasBadCharacters(const QString& name);
 // plus archive (34) stay out. Gives the cleaned path of an admitted file.
 std::optional<QString> admitFolderFile(const QString& folder, const QString& name);
 
+// The cleaned paths of the admitted files of `folder` that match the pattern:
+// GetFilesInFolder followed by the admission rule, with each file opened once.
+QStringList admittedFilesInFolder(const QString& folder, const QString& pattern);
+
 // Wildcard matching as the "*.ext" patterns are meant: letters without regard to
 // case, "*" any run of characters, "?" one character, "*.*" every name.
 bool matchesWildcard(const QString& name, const QString& pattern);

@@ -36,6 +36,12 @@ int errorNumberFor(int error) {
     }
 }
 
+int fileAttributes(const QString& path, mode_t mode) {
+    return attributes::Archive +
+           (lastName(path).startsWith(QLatin1Char('.')) ? attributes::Hidden : 0) +
+           ((mode & S_IWUSR) ? 0 : attributes::ReadOnly);
+}
+
 }  // namespace
 
 std::optional<int> attributeWord(const QString& path) {
@@ -53,26 +59,29 @@ std::optional<int> attributeWord(const QString& path) {
         return attributes::Directory + (dotName ? attributes::Hidden + attributes::System : 0) +
                (link ? attributes::ReparsePoint : 0);
     }
-    return attributes::Archive + (dotName ? attributes::Hidden : 0) +
-           ((target.st_mode & S_IWUSR) ? 0 : attributes::ReadOnly);
+    return fileAttributes(path, target.st_mode);
 }
 
 bool isRootFolder(const QString& path) {
     return !path.isEmpty() && QDir::cleanPath(path) == QStringLiteral("/");
 }
 
-bool FileIsAccessible(const QString& path) {
+std::optional<int> accessibleFileAttributes(const QString& path) {
     if (path.isEmpty())
-        return false;
+        return std::nullopt;
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return false;
+        return std::nullopt;
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     ::close(fd);
-    return regular;
+    if (!regular)
+        return std::nullopt;
+    return fileAttributes(path, info.st_mode);
 }
+
+bool FileIsAccessible(const QString& path) { return accessibleFileAttributes(path).has_value(); }
 
 FolderListing listFolder(const QString& folder) {
     FolderListing listing;

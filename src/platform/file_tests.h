@@ -30,6 +30,10 @@ bool isRootFolder(const QString& path);
 // devices answer false.
 bool FileIsAccessible(const QString& path);
 
+// The attribute word of a file that FileIsAccessible lets through, read from the
+// same open; nothing for any other path.
+std::optional<int> accessibleFileAttributes(const QString& path);
+
 struct FolderEntry {
     QString name;
     bool isDirectory = false;    // links followed
