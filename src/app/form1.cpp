@@ -2,13 +2,17 @@
 
 #include "app/app_title.h"
 #include "app/artwork.h"
+#include "app/pointer_feedback.h"
+#include "filelist/drag_reorder.h"
 #include "filelist/add_commands.h"
 #include "filelist/file_list_view.h"
 #include "filelist/list_commands.h"
 #include "join/join_run.h"
 #include "join/output_folder.h"
+#include "samples/add_samples.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,6 +30,10 @@ Form1::Form1(const Platform& platform, QWidget* parent)
       settings_(platform.settings),
       pointer_(*this) {
     buildControls();
+    dragReorder_ = std::make_unique<DragReorder>(
+        FileList(*ListView1), pointer_, platform_.mouse,
+        dragPointerFrom(platform_.programFolder + QStringLiteral("/drag.ico")));
+    setUpPointerFeedback();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     connectHandlers();
@@ -43,12 +51,29 @@ void Form1::connectHandlers() {
     connect(ListView1, &FileListView::deletePressed, this, &Form1::ListView1_KeyDelete);
     connect(ListView1, &FileListView::doubleClickedAnywhere, this, &Form1::ListView1_DblClick);
     connect(ListView1, &FileListView::filesDropped, this, &Form1::ListView1_OLEDragDrop);
+    connect(ListView1, &QTreeWidget::itemPressed, this, [this] { dragReorder_->itemClick(); });
+    connect(ListView1, &FileListView::mouseDown, this, [this] { dragReorder_->mouseDown(); });
+    connect(ListView1, &FileListView::pointerMoved, this,
+            [this](QPoint at) { dragReorder_->pointerMove(at); });
+    connect(ListView1, &FileListView::mouseUp, this, [this] { dragReorder_->mouseUp(); });
+    connect(PushButton7, &QPushButton::clicked, this, &Form1::PushButton7_Click);
     connect(Option1, &QRadioButton::clicked, this, &Form1::Option1_Click);
     connect(Option2, &QRadioButton::clicked, this, &Form1::Option2_Click);
     connect(PushButton2, &QPushButton::clicked, this, &Form1::PushButton2_Click);
     connect(PushButton8, &QPushButton::clicked, this, &Form1::PushButton8_Click);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
     connect(Text2, &QLineEdit::textChanged, this, &Form1::Text2_Change);
+}
+
+void Form1::setUpPointerFeedback() {
+    pointerFeedback_ = std::make_unique<PointerFeedback>(pointer_);
+    for (QWidget* button : {PushButton1, PushButton2, PushButton3, PushButton4, PushButton5,
+                            PushButton6, PushButton7, PushButton8})
+        pointerFeedback_->showHandOver(button);
+    const QList<QWidget*> arrowControls = {this,    Frame1,  Frame2,  Frame4,  Option1, Option2,
+                                           Option3, Option4, Option5, Option6, Option7, Text1};
+    for (QWidget* control : arrowControls)
+        pointerFeedback_->showArrowOver(control);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -102,6 +127,11 @@ void Form1::ListView1_OLEDragDrop(const QStringList& paths) {
     } catch (const std::exception&) {
         // A drop shows nothing; what was added before the failure stays.
     }
+}
+
+void Form1::PushButton7_Click() {
+    FileList list(*ListView1);
+    varrowby::PushButton7_Click(platform_, applicationTitle_, list);
 }
 
 SeparatorControls Form1::separatorControls() const {

@@ -5,6 +5,7 @@
 #include "platform/pointer_setting.h"
 
 #include <QSet>
+#include <memory>
 #include <QWidget>
 
 class QGroupBox;
@@ -15,7 +16,9 @@ class QRadioButton;
 
 namespace varrowby {
 
+class DragReorder;
 class FileListView;
+class PointerFeedback;
 struct FileListWindow;
 
 // The program's one window. Its controls carry the names the rest of the
@@ -30,6 +33,7 @@ public:
 
     const QString& applicationTitle() const { return applicationTitle_; }
     PointerSetting& pointer() { return pointer_; }
+    DragReorder& dragReorder() { return *dragReorder_; }
     // True once the window was closed; long commands stop at their next yield.
     bool isClosing() const { return closing_; }
 
@@ -67,6 +71,7 @@ private:
     void buildControls();
     void setTabOrder();
     void connectHandlers();
+    void setUpPointerFeedback();
 
     // Start-up and shutdown.
     void Form_Load();
@@ -84,6 +89,7 @@ private:
     void ListView1_KeyDelete();
     void ListView1_DblClick();
     void ListView1_OLEDragDrop(const QStringList& paths);
+    void PushButton7_Click();
 
     // Join options, output folder and the join itself.
     SeparatorControls separatorControls() const;
@@ -102,6 +108,8 @@ private:
     PointerSetting pointer_;
     QString applicationTitle_;
     bool closing_ = false;
+    std::unique_ptr<DragReorder> dragReorder_;
+    std::unique_ptr<PointerFeedback> pointerFeedback_;
     QSet<QString> failingTextBoxKeys_;  // reported once until a write works again
 };
 

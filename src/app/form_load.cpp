@@ -2,7 +2,12 @@
 #include "app/app_title.h"
 #include "app/artwork.h"
 #include "app/form1.h"
+#include "app/skin.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
 #include "platform/file_exists.h"
+#include "samples/sample_list.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -13,6 +18,11 @@ namespace varrowby {
 void Form1::Form_Load() {
     ErrorTrap trap(platform_.dialogs, kFormModule + QStringLiteral("Form_Load"));
 
+    trap.step(100, [&] {
+        ApplySkinIfPresent(platform_.programFolder, *this,
+                           {Frame1, Frame2, Frame4, Option1, Option2, Option3, Option4, Option5,
+                            Option6, Option7});
+    });
     trap.step(104, [&] {
         setWindowTitle(kProductTitle);
         setWindowIcon(programIcon());
@@ -26,6 +36,15 @@ void Form1::Form_Load() {
         });
     }
     trap.step(110, [&] { MaybeOpenWebSite(); });
+    // The sample list is recorded once; an empty record is tried again.
+    trap.step(110, [&] {
+        if (settings_.get(settings::kSnapshot, QString()).isEmpty())
+            BuildSampleList(platform_.programFolder, settings_, platform_.events);
+    });
+    trap.step(126, [&] {
+        if (settings_.get(settings::kSnapshot, QString()).isEmpty())
+            BuildSampleList(platform_.programFolder, settings_, platform_.events);
+    });
 
     trap.step(128, [&] { ListView1->setHeaderLabels({QStringLiteral("Log File(s)")}); });
     trap.step(130, [&] { ListView1->setColumnWidth(0, 6000 / 15); });

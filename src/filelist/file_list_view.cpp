@@ -3,6 +3,7 @@
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QUrl>
 
 namespace varrowby {
@@ -15,6 +16,7 @@ FileListView::FileListView(QWidget* parent) : QTreeWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);  // entries are reordered by hand, never dragged out
     setAcceptDrops(true);
+    setMouseTracking(true);  // pointer moves arrive with no button held too
     header()->setSectionsClickable(false);
     header()->setStretchLastSection(false);
 }
@@ -65,6 +67,24 @@ void FileListView::keyPressEvent(QKeyEvent* event) {
 void FileListView::mouseDoubleClickEvent(QMouseEvent* event) {
     emit doubleClickedAnywhere();
     QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+void FileListView::mousePressEvent(QMouseEvent* event) {
+    QTreeWidget::mousePressEvent(event);  // selects, and reports the item click
+    emit mouseDown();
+}
+
+void FileListView::mouseMoveEvent(QMouseEvent* event) {
+    // With a button held the entries are reordered by hand, so the view's own
+    // selection sweep stays out of it.
+    if (event->buttons() == Qt::NoButton)
+        QTreeWidget::mouseMoveEvent(event);
+    emit pointerMoved(event->position().toPoint());
+}
+
+void FileListView::mouseReleaseEvent(QMouseEvent* event) {
+    QTreeWidget::mouseReleaseEvent(event);
+    emit mouseUp();
 }
 
 }  // namespace varrowby

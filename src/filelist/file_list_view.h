@@ -15,6 +15,10 @@ signals:
     void filesDropped(const QStringList& paths);
     void deletePressed();
     void doubleClickedAnywhere();
+    // Mouse notifications for reordering entries by hand.
+    void mouseDown();
+    void pointerMoved(QPoint position);
+    void mouseUp();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -22,6 +26,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 // True when drag data holds local files and nothing else.
