@@ -36,12 +36,7 @@ struct DragFixture {
         send(QEvent::MouseMove, at(position), Qt::NoButton, held);
     }
     void release(int position) { send(QEvent::MouseButtonRelease, at(position), Qt::LeftButton, Qt::NoButton); }
-    QStringList texts() const {
-        QStringList result;
-        for (int i = 1; i <= list.count(); ++i)
-            result << list.text(i);
-        return result;
-    }
+    QStringList texts() const { return listEntries(*form); }
     int topVisible() const { return form->ListView1->indexAt(QPoint(5, 2)).row() + 1; }
 };
 

@@ -14,14 +14,6 @@ using namespace varrowby::test;
 
 namespace {
 
-QStringList entries(const Form1& form) {
-    QStringList texts;
-    FileList list(*form.ListView1);
-    for (int i = 1; i <= list.count(); ++i)
-        texts << list.text(i);
-    return texts;
-}
-
 struct ListFixture {
     TestPlatform env;
     std::unique_ptr<Form1> form = env.makeForm();
@@ -108,7 +100,7 @@ private slots:
         f.fill({"A", "B", "C"});
         f.select(selected);
         f.PushButton(up ? 4 : 5)->click();
-        QCOMPARE(entries(*f.form), expected);
+        QCOMPARE(listEntries(*f.form), expected);
         QCOMPARE(f.selected(), selectedAfter);
         if (selected != 0)
             QVERIFY(f.form->ListView1->hasFocus() || !QApplication::focusWidget());
@@ -120,14 +112,14 @@ private slots:
         f.fill({"A", "B", "C", "D"});
         f.select(2);
         QTest::keyClick(f.form->ListView1, Qt::Key_Delete, Qt::ShiftModifier | Qt::ControlModifier);
-        QCOMPARE(entries(*f.form), (QStringList{"A", "C", "D"}));
+        QCOMPARE(listEntries(*f.form), (QStringList{"A", "C", "D"}));
         // The key still reaches the list (its own handling moves nothing here).
         f.select(3);
         const QRect blank(0, f.form->ListView1->viewport()->height() - 3, 5, 2);
         QTest::mouseDClick(f.form->ListView1->viewport(), Qt::LeftButton, {}, blank.center());
-        QCOMPARE(entries(*f.form), (QStringList{"A", "C"}));
+        QCOMPARE(listEntries(*f.form), (QStringList{"A", "C"}));
         f.form->PushButton6->click();
-        QCOMPARE(entries(*f.form), QStringList());
+        QCOMPARE(listEntries(*f.form), QStringList());
         // On an empty list all of them do nothing, without a message.
         f.form->PushButton4->click();
         f.form->PushButton5->click();
@@ -146,14 +138,14 @@ private slots:
         QTest::keyClick(f.form->ListView1, Qt::Key_Delete);
         QTest::mouseDClick(f.form->ListView1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         f.form->PushButton6->click();
-        QCOMPARE(entries(*f.form), (QStringList{"A", "B", "C"}));
+        QCOMPARE(listEntries(*f.form), (QStringList{"A", "B", "C"}));
     }
 
     void neverSortedDuplicatesAllowed() {
         ListFixture f;
         f.fill({"/b.log", "/a.log", "/b.log"});
         QTest::mouseClick(f.form->ListView1->header()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
-        QCOMPARE(entries(*f.form), (QStringList{"/b.log", "/a.log", "/b.log"}));
+        QCOMPARE(listEntries(*f.form), (QStringList{"/b.log", "/a.log", "/b.log"}));
         QVERIFY(f.list.IsFileInList(QStringLiteral("/a.log")));
         QVERIFY(!f.list.IsFileInList(QStringLiteral("/A.log")));
     }
@@ -175,9 +167,9 @@ private slots:
         f.fill({"/first.log"});
         f.env.dialogs.openFileAnswers << [result] { return result; } << [result] { return result; };
         f.form->PushButton1->click();
-        QCOMPARE(entries(*f.form), QStringList{"/first.log"} + added);
+        QCOMPARE(listEntries(*f.form), QStringList{"/first.log"} + added);
         f.form->PushButton1->click();  // the same choice again stands twice
-        QCOMPARE(entries(*f.form), QStringList{"/first.log"} + added + added);
+        QCOMPARE(listEntries(*f.form), QStringList{"/first.log"} + added + added);
         QCOMPARE(f.env.dialogs.shown.front().title,
                  QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
         QCOMPARE(f.env.dialogs.lastOpenFilesFilter, QStringLiteral("Log Files (*.log)"));
@@ -190,7 +182,7 @@ private slots:
             throw RuntimeError(errors::OpenFileResultTooLong, QStringLiteral("too long"));
         };
         f.form->PushButton1->click();
-        QCOMPARE(entries(*f.form), QStringList());
+        QCOMPARE(listEntries(*f.form), QStringList());
         QCOMPARE(f.env.dialogs.messages(),
                  QStringList{"You've selected too many files to add.\r\rPlease try adding via the "
                              "\"Add All\" button."});
@@ -217,7 +209,7 @@ private slots:
             f.form->PushButton6->click();  // refused while the walk runs
         };
         f.form->PushButton3->click();
-        QCOMPARE(entries(*f.form),
+        QCOMPARE(listEntries(*f.form),
                  (QStringList{"/earlier.log", d + "/.kept.log", d + "/a.log", d + "/x/b.log", d + "/y/z/c.log"}));
         QVERIFY(!pointers.isEmpty());
         QCOMPARE(pointers.count(QStringLiteral("11")), pointers.size());
@@ -240,14 +232,14 @@ private slots:
         f.env.dialogs.inputAnswers << QStringLiteral("*") << QStringLiteral("txt");
         f.env.dialogs.folderAnswers << d + QStringLiteral("/x") << d;
         f.form->PushButton3->click();
-        QCOMPARE(entries(*f.form), QStringList{d + "/x/b.log"});
+        QCOMPARE(listEntries(*f.form), QStringList{d + "/x/b.log"});
         QCOMPARE(f.env.stored(settings::kExtension), QStringLiteral("*"));
         QCOMPARE(f.env.stored(settings::kLastFolder), d + QStringLiteral("/x"));
         f.form->PushButton6->click();
         f.form->PushButton3->click();
         QCOMPARE(f.env.dialogs.lastInputDefault, QStringLiteral("*"));
         QCOMPARE(f.env.dialogs.shown.back().text, d + QStringLiteral("/x"));  // the picker's start
-        QCOMPARE(entries(*f.form), QStringList{d + "/notes.txt"});
+        QCOMPARE(listEntries(*f.form), QStringList{d + "/notes.txt"});
     }
 
     void addAllCancelled() {
@@ -258,7 +250,7 @@ private slots:
         f.form->PushButton3->click();  // cancel at the picker
         QCOMPARE(f.env.stored(settings::kExtension), QStringLiteral("txt"));
         QVERIFY(!f.env.isStored(settings::kLastFolder));
-        QCOMPARE(entries(*f.form), QStringList());
+        QCOMPARE(listEntries(*f.form), QStringList());
         QCOMPARE(f.form->pointer().value(), 0);
     }
 
@@ -274,7 +266,7 @@ private slots:
         QCOMPARE(f.env.dialogs.errorReports(),
                  (QStringList{"Permission denied\r\nin Quillet2021/08/31.Form1.PushButton3_Click at line 104" + tail,
                               "Permission denied\r\nin Quillet2021/08/31.Form1.PushButton3_Click at line 334" + tail}));
-        QCOMPARE(entries(*f.form), QStringList{d + "/x/b.log"});  // the command went on
+        QCOMPARE(listEntries(*f.form), QStringList{d + "/x/b.log"});  // the command went on
     }
 
     void droppedFilesAppendedAsTheyAre() {
@@ -287,7 +279,7 @@ private slots:
         const QDateTime before = QFileInfo(dropped[0]).lastModified();
         QVERIFY(f.dropPaths(dropped + QStringList{dir.filePath(QStringLiteral("gone.log"))},
                             f.form->ListView1->visualItemRect(f.form->ListView1->topLevelItem(0)).center()));
-        QCOMPARE(entries(*f.form), QStringList({"/top.log", "/second.log"}) + dropped);
+        QCOMPARE(listEntries(*f.form), QStringList({"/top.log", "/second.log"}) + dropped);
         QCOMPARE(readFile(dropped[0]), QByteArray("n"));
         QCOMPARE(QFileInfo(dropped[0]).lastModified(), before);
         QCOMPARE(f.env.dialogs.shown.size(), 0);
@@ -301,7 +293,7 @@ private slots:
         QDir().mkpath(empty);
         const QString other = writeFile(dir.filePath(QStringLiteral("B/z.log")), "z").section('/', 0, -2);
         QVERIFY(f.dropPaths({d, empty, other}));
-        QCOMPARE(entries(*f.form), (QStringList{d + "/.kept.log", d + "/a.log", d + "/notes.txt",
+        QCOMPARE(listEntries(*f.form), (QStringList{d + "/.kept.log", d + "/a.log", d + "/notes.txt",
                                                 d + "/x/b.log", d + "/y/z/c.log", other + "/z.log"}));
     }
 
@@ -313,7 +305,7 @@ private slots:
         QMimeData web;
         web.setUrls({QUrl(QStringLiteral("https://example.com/a.log"))});
         QVERIFY(!f.dragEnter(&web));
-        QCOMPARE(entries(*f.form), QStringList());
+        QCOMPARE(listEntries(*f.form), QStringList());
     }
 };
 

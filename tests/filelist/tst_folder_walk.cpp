@@ -2,6 +2,7 @@
 #include "platform/file_tests.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
+#include "support/recorders.h"
 #include "support/test_main.h"
 
 #include <sys/stat.h>
@@ -11,16 +12,6 @@ using namespace varrowby;
 using namespace varrowby::test;
 
 namespace {
-
-struct CountingYield : EventYield {
-    void processPendingEvents() override { ++count; }
-    int count = 0;
-};
-
-struct RecordingReporter : ErrorReporter {
-    void reportError(const QString& text) override { reports << text; }
-    QStringList reports;
-};
 
 // Walks `folders` and gives the result relative to `root` ("" for root itself).
 QStringList walk(const QString& root, QStringList folders, bool recurse = true,

@@ -1,19 +1,12 @@
 #include "platform/error_report.h"
 #include "platform/settings_store.h"
+#include "support/recorders.h"
 #include "support/test_main.h"
 
 #include <QSettings>
 
 using namespace varrowby;
-
-namespace {
-
-struct RecordingReporter : ErrorReporter {
-    void reportError(const QString& text) override { reports << text; }
-    QStringList reports;
-};
-
-}  // namespace
+using varrowby::test::RecordingReporter;
 
 class TestSettingsStore : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "samples/scramble.h"
 #include "support/fake_platform.h"
 #include "support/files.h"
+#include "support/recorders.h"
 #include "support/test_main.h"
 
 #include <QPushButton>
@@ -17,19 +18,9 @@ const QString kQuestion = QStringLiteral(
     "that you can view them before working with them)?");
 
 QString recorded(TestPlatform& env) {
-    struct NoYield : EventYield {
-        void processPendingEvents() override {}
-    } events;
+    CountingYield events;
     return QString::fromLocal8Bit(
         UnscrambleText(env.stored(settings::kSnapshot).toLatin1(), kSampleListKey, events));
-}
-
-QStringList entries(const Form1& form) {
-    QStringList texts;
-    FileList list(*form.ListView1);
-    for (int i = 1; i <= list.count(); ++i)
-        texts << list.text(i);
-    return texts;
 }
 
 }  // namespace
@@ -56,7 +47,7 @@ private slots:
         QVERIFY(env.isStored(settings::kSnapshot));
         QCOMPARE(env.stored(settings::kSnapshot), QString());
         form->PushButton7->click();
-        QCOMPARE(entries(*form), QStringList());
+        QCOMPARE(listEntries(*form), QStringList());
         QCOMPARE(env.dialogs.texts(ShownDialog::Question), QStringList{kQuestion});
         QVERIFY(env.shell.openedFolders.isEmpty());
     }
@@ -72,7 +63,7 @@ private slots:
         env.dialogs.yesNoAnswers << false << true;
         form->PushButton7->click();
         form->PushButton7->click();
-        QCOMPARE(entries(*form), (QStringList{a, b}));
+        QCOMPARE(listEntries(*form), (QStringList{a, b}));
         QCOMPARE(env.dialogs.texts(ShownDialog::Question), (QStringList{kQuestion, kQuestion}));
         QCOMPARE(env.dialogs.shown.front().title, QStringLiteral("Varrowby"));
         QCOMPARE(env.shell.openedFolders, QStringList{samples + QLatin1Char('/')});
@@ -85,7 +76,7 @@ private slots:
         auto form = env.makeForm();
         clearSettingsStore();  // "Snapshot" reads as "False" now
         form->PushButton7->click();
-        QCOMPARE(entries(*form), QStringList());
+        QCOMPARE(listEntries(*form), QStringList());
         QCOMPARE(env.dialogs.texts(ShownDialog::Question).size(), 1);
     }
 

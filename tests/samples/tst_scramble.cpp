@@ -1,17 +1,10 @@
 #include "platform/runtime_error.h"
 #include "samples/scramble.h"
+#include "support/recorders.h"
 #include "support/test_main.h"
 
 using namespace varrowby;
-
-namespace {
-
-struct CountingYield : EventYield {
-    void processPendingEvents() override { ++count; }
-    int count = 0;
-};
-
-}  // namespace
+using varrowby::test::CountingYield;
 
 class TestScramble : public QObject {
     Q_OBJECT

@@ -1,5 +1,8 @@
 #include "support/fake_platform.h"
 
+#include "filelist/file_list.h"
+#include "filelist/file_list_view.h"
+
 #include <QSettings>
 
 namespace varrowby::test {
@@ -85,6 +88,14 @@ bool TestPlatform::isStored(const QString& key) const {
 
 void TestPlatform::store(const QString& key, const QString& value) {
     QtSettingsStore().SaveSetting(settings::kApplication, settings::kSection, key, value);
+}
+
+QStringList listEntries(const Form1& form) {
+    QStringList texts;
+    FileList list(*form.ListView1);
+    for (int i = 1; i <= list.count(); ++i)
+        texts << list.text(i);
+    return texts;
 }
 
 void clearSettingsStore() {

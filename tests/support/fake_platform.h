@@ -116,6 +116,9 @@ private:
     QTemporaryDir programFolder_;
 };
 
+// The texts of the window's list entries, top to bottom.
+QStringList listEntries(const Form1& form);
+
 // Empties the settings store of the temporary home.
 void clearSettingsStore();
 
