@@ -31,7 +31,7 @@ bool ApplySkinIfPresent(const QString& programFolder, QWidget& window,
         useButtonFace(*control, buttonFace);
     QFile skin(path);
     if (!skin.open(QIODevice::ReadOnly))
-        throw RuntimeError(75, QStringLiteral("Path/File access error: ") + skin.errorString());
+        throw RuntimeError(errors::FileAccessError, QStringLiteral("Path/File access error: ") + skin.errorString());
     window.setStyleSheet(QString::fromUtf8(skin.readAll()));
     return true;
 }

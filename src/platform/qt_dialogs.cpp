@@ -50,16 +50,15 @@ QString openFileResultText(const QStringList& paths) {
     QString text = QFileInfo(paths.front()).absolutePath();
     for (const QString& path : paths)
         text += QChar(0) + QFileInfo(path).fileName();
+    if (text.size() > kOpenFileResultLimit)
+        throw RuntimeError(errors::OpenFileResultTooLong,
+                           QStringLiteral("The chosen file names do not fit in the result"));
     return text;
 }
 
 QString QtDialogs::openFiles(QWidget* owner, const QString& title, const QString& filter) {
     const QStringList paths = QFileDialog::getOpenFileNames(owner, title, QString(), filter);
-    const QString text = openFileResultText(paths);
-    if (text.size() > kOpenFileResultLimit)
-        throw RuntimeError(errors::OpenFileResultTooLong,
-                           QStringLiteral("The chosen file names do not fit in the result"));
-    return text;
+    return openFileResultText(paths);
 }
 
 QString QtDialogs::browseForFolder(QWidget* owner, const QString& prompt,

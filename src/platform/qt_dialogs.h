@@ -17,7 +17,8 @@ public:
                             const QString& startFolder) override;
 };
 
-// The open-file result text for a list of chosen paths (see Dialogs::openFiles).
+// The open-file result text for a list of chosen paths (see Dialogs::openFiles);
+// raises error 20476 when it passes kOpenFileResultLimit characters.
 QString openFileResultText(const QStringList& paths);
 
 }  // namespace varrowby

@@ -10,7 +10,7 @@ constexpr qsizetype kLongestText = 32767;
 
 QByteArray shift(const QByteArray& text, const QByteArray& key, EventYield& events, int direction) {
     if (text.size() > kLongestText)
-        throw RuntimeError(6, QStringLiteral("Overflow"));
+        throw RuntimeError(errors::Overflow, QStringLiteral("Overflow"));
     QByteArray result(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int c = static_cast<unsigned char>(text[i]);

@@ -194,6 +194,12 @@ private slots:
         QCOMPARE(openFileResultText({"/d/a.log"}), QStringLiteral("/d/a.log"));
         QCOMPARE(openFileResultText({"/d/a.log", "/d/b.log"}),
                  QStringLiteral("/d%1a.log%1b.log").arg(QChar(0)));
+        // "/d", then names of 10 characters each after a separator: 2 + 11 n characters.
+        QStringList many;
+        for (int i = 0; i < 2728; ++i)
+            many << QStringLiteral("/d/f%1.log").arg(i, 5, 10, QLatin1Char('0'));
+        QCOMPARE(openFileResultText(many.mid(1)).size(), 29999);
+        QVERIFY_THROWS_EXCEPTION(RuntimeError, openFileResultText(many));
     }
 
     void addAllInFolder() {
