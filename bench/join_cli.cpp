@@ -27,14 +27,14 @@ int main(int argc, char* argv[]) {
     QStringList args = app.arguments().mid(1);
     const bool vertical = args.value(0) == QStringLiteral("vertical");
     if (args.size() < (vertical ? 3 : 4)) {
-        std::fprintf(stderr, "usage: %s vertical OUTPUT INPUT... | horizontal SEP OUTPUT INPUT...\n",
+        std::fprintf(stderr,
+                     "usage: %s vertical OUTPUT INPUT... | horizontal SEP OUTPUT INPUT...\n",
                      argv[0]);
         return 2;
     }
     ArgumentCallbacks callbacks;
     args.removeFirst();
-    if (!vertical)
-        callbacks.separatorText = args.takeFirst().toLocal8Bit();
+    if (!vertical) callbacks.separatorText = args.takeFirst().toLocal8Bit();
     const QString output = args.takeFirst();
     callbacks.inputs = args;
     const int count = int(callbacks.inputs.size());

@@ -12,7 +12,9 @@
 namespace {
 
 struct PrintingReporter : varrowby::ErrorReporter {
-    void reportError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void reportError(const QString& text) override {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
 };
 
 // Runs one step and lets the list lay itself out and paint, as the window would.
@@ -42,25 +44,27 @@ int main(int argc, char* argv[]) {
 
     const double add = timed([&] {
         for (int i = 0; i < entries; ++i)
-            list.AddFileToList(QStringLiteral("/var/log/app/folder%1/file%2.log").arg(i / 100).arg(i));
+            list.AddFileToList(
+                QStringLiteral("/var/log/app/folder%1/file%2.log").arg(i / 100).arg(i));
     });
     list.select(entries / 2);
     constexpr int kMoves = 100;
     const double down = timed([&] {
-        for (int i = 0; i < kMoves; ++i)
-            varrowby::MoveEntryDown(list, pointer, reporter);
+        for (int i = 0; i < kMoves; ++i) varrowby::MoveEntryDown(list, pointer, reporter);
     });
     const double up = timed([&] {
-        for (int i = 0; i < kMoves; ++i)
-            varrowby::MoveEntryUp(list, pointer, reporter);
+        for (int i = 0; i < kMoves; ++i) varrowby::MoveEntryUp(list, pointer, reporter);
     });
     bool found = true;
-    const double lookup = timed([&] { found = list.IsFileInList(QStringLiteral("/not/listed.log")); });
+    const double lookup =
+        timed([&] { found = list.IsFileInList(QStringLiteral("/not/listed.log")); });
     const double clear = timed([&] { varrowby::ClearFileList(list, pointer, reporter); });
     std::printf("entries %d\n", entries);
     std::printf("add all            %8.1f ms  (bar 1000 ms)\n", add);
-    std::printf("move down, one     %8.3f ms  (bar 1000 ms; %d moves %.1f ms)\n", down / kMoves, kMoves, down);
-    std::printf("move up, one       %8.3f ms  (bar 1000 ms; %d moves %.1f ms)\n", up / kMoves, kMoves, up);
+    std::printf("move down, one     %8.3f ms  (bar 1000 ms; %d moves %.1f ms)\n", down / kMoves,
+                kMoves, down);
+    std::printf("move up, one       %8.3f ms  (bar 1000 ms; %d moves %.1f ms)\n", up / kMoves,
+                kMoves, up);
     std::printf("look up, missing   %8.1f ms  (%s)\n", lookup, found ? "found?" : "not found");
     std::printf("clear              %8.1f ms  (bar 1000 ms)\n", clear);
     return list.count() == 0 ? 0 : 1;

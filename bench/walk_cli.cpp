@@ -14,7 +14,9 @@ struct NoYield : varrowby::EventYield {
 };
 
 struct PrintingReporter : varrowby::ErrorReporter {
-    void reportError(const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void reportError(const QString& text) override {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
 };
 
 }  // namespace

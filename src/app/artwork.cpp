@@ -11,8 +11,7 @@ QPixmap arrowPicture(bool pointingUp) {
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     QPolygonF arrow({{16, 2}, {30, 16}, {21, 16}, {21, 30}, {11, 30}, {11, 16}, {2, 16}});
-    if (!pointingUp)
-        arrow = QTransform(1, 0, 0, -1, 0, 32).map(arrow);
+    if (!pointingUp) arrow = QTransform(1, 0, 0, -1, 0, 32).map(arrow);
     painter.setPen(QPen(QColor(0x3a, 0x8e, 0xc8), 1.5));
     painter.setBrush(QColor(0x9c, 0xd4, 0xf7));
     painter.drawPolygon(arrow);

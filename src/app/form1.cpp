@@ -3,8 +3,8 @@
 #include "app/app_title.h"
 #include "app/artwork.h"
 #include "app/pointer_feedback.h"
-#include "filelist/drag_reorder.h"
 #include "filelist/add_commands.h"
+#include "filelist/drag_reorder.h"
 #include "filelist/file_list_view.h"
 #include "filelist/list_commands.h"
 #include "join/join_run.h"
@@ -12,13 +12,13 @@
 #include "samples/add_samples.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace varrowby {
 
@@ -72,8 +72,7 @@ void Form1::setUpPointerFeedback() {
         pointerFeedback_->showHandOver(button);
     const QList<QWidget*> arrowControls = {this,    Frame1,  Frame2,  Frame4,  Option1, Option2,
                                            Option3, Option4, Option5, Option6, Option7, Text1};
-    for (QWidget* control : arrowControls)
-        pointerFeedback_->showArrowOver(control);
+    for (QWidget* control : arrowControls) pointerFeedback_->showArrowOver(control);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -84,8 +83,8 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 FileListWindow Form1::fileListWindow() {
-    return FileListWindow{platform_, applicationTitle_, FileList(*ListView1), pointer_, this,
-                          [this] { return closing_; }};
+    return FileListWindow{platform_, applicationTitle_,          FileList(*ListView1), pointer_,
+                          this,      [this] { return closing_; }};
 }
 
 void Form1::PushButton1_Click() {
@@ -118,7 +117,9 @@ void Form1::ListView1_KeyDelete() {
     RemoveSelectedEntry(list, pointer_);
 }
 
-void Form1::ListView1_DblClick() { ListView1_KeyDelete(); }
+void Form1::ListView1_DblClick() {
+    ListView1_KeyDelete();
+}
 
 void Form1::ListView1_OLEDragDrop(const QStringList& paths) {
     FileListWindow window = fileListWindow();
@@ -138,14 +139,27 @@ SeparatorControls Form1::separatorControls() const {
     return {Option3, Option4, Option5, Option6, Option7, Text1};
 }
 
-void Form1::Option1_Click() { setSeparatorControlsEnabled(separatorControls(), false); }
+void Form1::Option1_Click() {
+    setSeparatorControlsEnabled(separatorControls(), false);
+}
 
-void Form1::Option2_Click() { setSeparatorControlsEnabled(separatorControls(), true); }
+void Form1::Option2_Click() {
+    setSeparatorControlsEnabled(separatorControls(), true);
+}
 
 void Form1::PushButton2_Click() {
-    JoinWindow window{platform_, applicationTitle_, FileList(*ListView1), *Option1, *Option2,
-                      {Option3, Option4, Option5, Option6, Option7}, *Text1, *Text2,
-                      *ProgressBar1, pointer_, JoinBusy, [this] { return closing_; }};
+    JoinWindow window{platform_,
+                      applicationTitle_,
+                      FileList(*ListView1),
+                      *Option1,
+                      *Option2,
+                      {Option3, Option4, Option5, Option6, Option7},
+                      *Text1,
+                      *Text2,
+                      *ProgressBar1,
+                      pointer_,
+                      JoinBusy,
+                      [this] { return closing_; }};
     varrowby::PushButton2_Click(window);
 }
 

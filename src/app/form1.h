@@ -5,8 +5,8 @@
 #include "platform/pointer_setting.h"
 
 #include <QSet>
-#include <memory>
 #include <QWidget>
+#include <memory>
 
 class QGroupBox;
 class QLineEdit;
@@ -26,7 +26,7 @@ struct FileListWindow;
 // feature folder that owns it.
 class Form1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Builds the controls and runs the start-up sequence.
     explicit Form1(const Platform& platform, QWidget* parent = nullptr);
     ~Form1() override;
@@ -64,10 +64,10 @@ public:
     QLineEdit* Text2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildControls();
     void setTabOrder();
     void connectHandlers();

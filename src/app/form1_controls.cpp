@@ -79,8 +79,8 @@ void Form1::buildControls() {
                              twips(120, 2760, 3840, 405));
     PushButton3 = pushButton(this, "PushButton3", QStringLiteral("Add All Log Files In Folder"),
                              twips(4080, 2760, 3840, 405));
-    PushButton6 = pushButton(this, "PushButton6", QStringLiteral("Clear List"),
-                             twips(120, 3270, 3840, 405));
+    PushButton6 =
+        pushButton(this, "PushButton6", QStringLiteral("Clear List"), twips(120, 3270, 3840, 405));
     PushButton7 = pushButton(this, "PushButton7", QStringLiteral("Load Sample/Example Files"),
                              twips(4080, 3270, 3840, 405));
 
@@ -112,8 +112,8 @@ void Form1::buildControls() {
     Frame4 = place(new QGroupBox(QStringLiteral("Save Results To This Folder"), this), "Frame4",
                    twips(120, 7080, 7800, 810));
     Text2 = place(new QLineEdit(Frame4), "Text2", twips(240, 300, 6630, 345));
-    PushButton8 = pushButton(Frame4, "PushButton8", QStringLiteral("..."),
-                             twips(6960, 300, 600, 345));
+    PushButton8 =
+        pushButton(Frame4, "PushButton8", QStringLiteral("..."), twips(6960, 300, 600, 345));
 
     PushButton2 = pushButton(this, "PushButton2", QStringLiteral("Start Joining"),
                              twips(120, 8010, 7800, 405));
@@ -133,8 +133,7 @@ void Form1::setTabOrder() {
                                    Option4,     Option5,     Option6,     Text1,       PushButton4,
                                    PushButton5, PushButton1, PushButton3, PushButton2, PushButton6,
                                    PushButton7, Text2,       PushButton8};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 }  // namespace varrowby

@@ -31,8 +31,7 @@ void Form1::Form_Load() {
     const QString handPicture = platform_.programFolder + QStringLiteral("/HAND-M.CUR");
     if (FileExists(handPicture)) {
         trap.step(108, [&] {
-            if (auto cursor = loadCursorFile(handPicture))
-                pointer_.setCustomPicture(*cursor);
+            if (auto cursor = loadCursorFile(handPicture)) pointer_.setCustomPicture(*cursor);
         });
     }
     trap.step(110, [&] { MaybeOpenWebSite(); });
@@ -59,19 +58,21 @@ void Form1::Form_Load() {
     trap.step(146, [&] { Text2->setText(settings_.get(settings::kText2, GetDesktopFolder())); });
 }
 
-void Form1::SetApplicationTitle() { applicationTitle_ = applicationTitleFor(kProductTitle); }
+void Form1::SetApplicationTitle() {
+    applicationTitle_ = applicationTitleFor(kProductTitle);
+}
 
 void Form1::MaybeOpenWebSite() {
     platform_.random.seedWithTimeOfDay();
     const int draw = static_cast<int>(platform_.random.uniform() * 100) + 1;
-    if (draw == 7)
-        platform_.shell.openUrl(kWebSiteAddress);
+    if (draw == 7) platform_.shell.openUrl(kWebSiteAddress);
 }
 
 QString Form1::GetDesktopFolder() {
     const QString desktop = platform_.shell.desktopFolder();
     if (desktop.isEmpty())
-        throw RuntimeError(errors::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+        throw RuntimeError(errors::InvalidCall,
+                           QStringLiteral("Invalid procedure call or argument"));
     return desktop + QStringLiteral("/");
 }
 

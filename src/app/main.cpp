@@ -14,9 +14,8 @@ int main(int argc, char* argv[]) {
     varrowby::QtMousePosition mouse;
     varrowby::StdRandomDraw random;
     varrowby::QtSettingsStore settings;
-    const varrowby::Platform platform{dialogs,  shell,    events,
-                                      mouse,    random,   settings,
-                                      QCoreApplication::applicationDirPath()};
+    const varrowby::Platform platform{
+        dialogs, shell, events, mouse, random, settings, QCoreApplication::applicationDirPath()};
     varrowby::Form1 window(platform);
     window.show();
     return app.exec();

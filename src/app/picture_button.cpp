@@ -17,13 +17,13 @@ void PictureButton::paintEvent(QPaintEvent*) {
     painter.drawControl(QStyle::CE_PushButton, option);
 
     const QRect area = rect().adjusted(3, 6, -3, -4);
-    const QRect pictureArea(area.center().x() - picture_.width() / 2, area.top(),
-                            picture_.width(), picture_.height());
+    const QRect pictureArea(area.center().x() - picture_.width() / 2, area.top(), picture_.width(),
+                            picture_.height());
     painter.drawPixmap(pictureArea, picture_);
     const QRect textArea(area.left(), pictureArea.bottom() + 2, area.width(),
                          area.bottom() - pictureArea.bottom() - 2);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(textArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
 }
 

@@ -7,13 +7,13 @@ namespace varrowby {
 // A push button that shows its picture above its caption.
 class PictureButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     PictureButton(const QPixmap& picture, const QString& caption, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QPixmap picture_;
 };
 

@@ -15,17 +15,18 @@ void PointerFeedback::showHandOver(QWidget* control) {
     watch(control);
 }
 
-void PointerFeedback::showArrowOver(QWidget* control) { watch(control); }
+void PointerFeedback::showArrowOver(QWidget* control) {
+    watch(control);
+}
 
 bool PointerFeedback::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseMove || pointer_.isBusy())
-        return false;
+    if (event->type() != QEvent::MouseMove || pointer_.isBusy()) return false;
     auto* control = static_cast<QWidget*>(watched);
     // A move over a child reaches its containers too; only the control right
     // under the pointer decides.
-    if (control->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
-        return false;
-    pointer_.set(handControls_.contains(watched) ? PointerSetting::Custom : PointerSetting::Default);
+    if (control->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) return false;
+    pointer_.set(handControls_.contains(watched) ? PointerSetting::Custom
+                                                 : PointerSetting::Default);
     return false;
 }
 

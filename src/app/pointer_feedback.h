@@ -13,16 +13,16 @@ namespace varrowby {
 // buttons and the separator box; neither ever replaces the hourglass.
 class PointerFeedback : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit PointerFeedback(PointerSetting& pointer) : pointer_(pointer) {}
 
     void showHandOver(QWidget* control);
     void showArrowOver(QWidget* control);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void watch(QWidget* control);
 
     PointerSetting& pointer_;

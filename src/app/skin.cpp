@@ -23,15 +23,14 @@ void useButtonFace(QWidget& control, const QColor& buttonFace) {
 bool ApplySkinIfPresent(const QString& programFolder, QWidget& window,
                         const QList<QWidget*>& buttonFaceControls) {
     const QString path = programFolder + QStringLiteral("/x/o.cjs");
-    if (!QFileInfo(path).isFile())
-        return false;
+    if (!QFileInfo(path).isFile()) return false;
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     useButtonFace(window, buttonFace);
-    for (QWidget* control : buttonFaceControls)
-        useButtonFace(*control, buttonFace);
+    for (QWidget* control : buttonFaceControls) useButtonFace(*control, buttonFace);
     QFile skin(path);
     if (!skin.open(QIODevice::ReadOnly))
-        throw RuntimeError(errors::FileAccessError, QStringLiteral("Path/File access error: ") + skin.errorString());
+        throw RuntimeError(errors::FileAccessError,
+                           QStringLiteral("Path/File access error: ") + skin.errorString());
     window.setStyleSheet(QString::fromUtf8(skin.readAll()));
     return true;
 }

@@ -26,9 +26,9 @@ void PushButton1_Click(FileListWindow& window) {
     ErrorTrap trap(dialogs, kFormModule + QStringLiteral("PushButton1_Click"));
     QString chosen;
     try {
-        chosen = dialogs.openFiles(window.owner,
-                                   QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"),
-                                   QStringLiteral("Log Files (*.log)"));
+        chosen = dialogs.openFiles(
+            window.owner, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"),
+            QStringLiteral("Log Files (*.log)"));
     } catch (const RuntimeError& error) {
         if (error.number() == errors::OpenFileResultTooLong) {
             dialogs.message(window.applicationTitle, kTooManyFiles);
@@ -36,8 +36,7 @@ void PushButton1_Click(FileListWindow& window) {
         }
         trap.report(error.description(), 112);
     }
-    if (chosen.isEmpty())
-        return;
+    if (chosen.isEmpty()) return;
     const QStringList parts = chosen.split(QChar(0));
     if (parts.size() == 1) {
         trap.step(122, [&] { window.list.AddFileToList(parts.front()); });
@@ -60,16 +59,14 @@ void PushButton3_Click(FileListWindow& window) {
         extension = dialogs.inputBox(kExtensionPrompt, window.applicationTitle,
                                      settings.get(settings::kExtension, QStringLiteral("log")));
     });
-    if (extension.isEmpty())
-        return;
+    if (extension.isEmpty()) return;
     trap.step(104, [&] { settings.save(settings::kExtension, extension); });
     QString folder;
     trap.step(106, [&] {
         folder = BrowseForFolder(dialogs, window.owner, QStringLiteral("Please select folder:"),
                                  settings.get(settings::kLastFolder, QString()));
     });
-    if (folder.isEmpty())
-        return;
+    if (folder.isEmpty()) return;
     trap.step(334, [&] { settings.save(settings::kLastFolder, folder); });
 
     trap.step(114, [&] { window.pointer.set(PointerSetting::Hourglass); });
@@ -78,12 +75,10 @@ void PushButton3_Click(FileListWindow& window) {
     trap.step(118, [&] { GetSubDirectories2016(folders, true, context); });
     const QString pattern = QStringLiteral("*.") + extension;
     for (const QString& entry : folders) {
-        if (window.closing())
-            return;
+        if (window.closing()) return;
         QStringList paths;
         trap.step(124, [&] { paths = admittedFilesInFolder(entry.chopped(1), pattern); });
-        for (const QString& path : paths)
-            trap.step(128, [&] { window.list.AddFileToList(path); });
+        for (const QString& path : paths) trap.step(128, [&] { window.list.AddFileToList(path); });
     }
     trap.step(138, [&] { window.pointer.set(PointerSetting::Default); });
 }
@@ -91,10 +86,8 @@ void PushButton3_Click(FileListWindow& window) {
 void dropFilesOnList(FileListWindow& window, const QStringList& paths) {
     WalkContext context = walkContext(window);
     for (const QString& path : paths) {
-        if (window.closing())
-            return;
-        if (!FileExists(path))
-            continue;  // gone since it was picked up
+        if (window.closing()) return;
+        if (!FileExists(path)) continue;  // gone since it was picked up
         if (!IsDirectory(path)) {
             window.list.AddFileToList(path);
             continue;
@@ -102,7 +95,8 @@ void dropFilesOnList(FileListWindow& window, const QStringList& paths) {
         QStringList folders{path + QLatin1Char('/')};
         GetSubDirectories2016(folders, true, context);
         for (const QString& folder : folders)
-            for (const QString& admitted : admittedFilesInFolder(folder.chopped(1), QStringLiteral("*.*")))
+            for (const QString& admitted :
+                 admittedFilesInFolder(folder.chopped(1), QStringLiteral("*.*")))
                 window.list.AddFileToList(admitted);
     }
 }

@@ -22,14 +22,12 @@ void DragReorder::mouseUp() {
 }
 
 void DragReorder::pointerMove(QPoint position) {
-    if (!windowPointer_.isBusy())
-        windowPointer_.set(PointerSetting::Default);
-    if (!ListMouseDown)
-        return;
+    if (!windowPointer_.isBusy()) windowPointer_.set(PointerSetting::Default);
+    if (!ListMouseDown) return;
     QTreeWidget& view = list_.view();
     const QModelIndex under = view.indexAt(position);
-    HoverItem = under.isValid() ? QPersistentModelIndex(under.siblingAtColumn(0))
-                                : QPersistentModelIndex();
+    HoverItem =
+        under.isValid() ? QPersistentModelIndex(under.siblingAtColumn(0)) : QPersistentModelIndex();
     if (DragItem.isValid() && HoverItem.isValid()) {
         const int dragged = DragItem.row() + 1;
         const int hovered = HoverItem.row() + 1;

@@ -14,14 +14,16 @@ namespace varrowby {
 // the dragged entry stays selected and its neighbour is scrolled into view when
 // the pointer is high or low on the screen.
 class DragReorder {
-public:
+  public:
     // Screen rows above and below which a trade scrolls the neighbour into view.
     static constexpr int kScrollAbove = 305;
     static constexpr int kScrollBelow = 364;
 
     DragReorder(FileList list, PointerSetting& windowPointer, MousePosition& mouse,
                 QCursor dragPointer)
-        : list_(list), windowPointer_(windowPointer), mouse_(mouse),
+        : list_(list),
+          windowPointer_(windowPointer),
+          mouse_(mouse),
           dragPointer_(std::move(dragPointer)) {}
 
     void itemClick();
@@ -33,7 +35,7 @@ public:
     QPersistentModelIndex DragItem;   // invalid once its entry left the list
     QPersistentModelIndex HoverItem;  // only during one pointer-move step
 
-private:
+  private:
     FileList list_;
     PointerSetting& windowPointer_;
     MousePosition& mouse_;

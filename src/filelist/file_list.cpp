@@ -14,7 +14,9 @@ QTreeWidgetItem* makeEntry(const QString& path) {
 
 }  // namespace
 
-int FileList::count() const { return view_.topLevelItemCount(); }
+int FileList::count() const {
+    return view_.topLevelItemCount();
+}
 
 QString FileList::text(int position) const {
     const QTreeWidgetItem* item = view_.topLevelItem(position - 1);
@@ -22,24 +24,28 @@ QString FileList::text(int position) const {
 }
 
 void FileList::setText(int position, const QString& text) {
-    if (QTreeWidgetItem* item = view_.topLevelItem(position - 1))
-        item->setText(0, text);
+    if (QTreeWidgetItem* item = view_.topLevelItem(position - 1)) item->setText(0, text);
 }
 
-void FileList::AddFileToList(const QString& path) { view_.addTopLevelItem(makeEntry(path)); }
+void FileList::AddFileToList(const QString& path) {
+    view_.addTopLevelItem(makeEntry(path));
+}
 
 void FileList::insert(int position, const QString& path) {
     view_.insertTopLevelItem(position - 1, makeEntry(path));
 }
 
-void FileList::remove(int position) { delete view_.takeTopLevelItem(position - 1); }
+void FileList::remove(int position) {
+    delete view_.takeTopLevelItem(position - 1);
+}
 
-void FileList::clear() { view_.clear(); }
+void FileList::clear() {
+    view_.clear();
+}
 
 bool FileList::IsFileInList(const QString& path) const {
     for (int i = 0; i < view_.topLevelItemCount(); ++i)
-        if (view_.topLevelItem(i)->text(0) == path)
-            return true;
+        if (view_.topLevelItem(i)->text(0) == path) return true;
     return false;
 }
 
@@ -56,10 +62,11 @@ void FileList::select(int position) {
 }
 
 void FileList::scrollTo(int position) {
-    if (QTreeWidgetItem* item = view_.topLevelItem(position - 1))
-        view_.scrollToItem(item);
+    if (QTreeWidgetItem* item = view_.topLevelItem(position - 1)) view_.scrollToItem(item);
 }
 
-void FileList::focus() { view_.setFocus(); }
+void FileList::focus() {
+    view_.setFocus();
+}
 
 }  // namespace varrowby

@@ -10,7 +10,7 @@ namespace varrowby {
 // The ordered list of input files shown in the window's list control.
 // Entries are full paths, 1-based, never sorted, duplicates allowed.
 class FileList {
-public:
+  public:
     explicit FileList(QTreeWidget& view) : view_(view) {}
 
     int count() const;
@@ -34,7 +34,7 @@ public:
 
     QTreeWidget& view() const { return view_; }
 
-private:
+  private:
     QTreeWidget& view_;
 };
 

@@ -22,11 +22,9 @@ FileListView::FileListView(QWidget* parent) : QTreeWidget(parent) {
 }
 
 bool isLocalFileList(const QMimeData* data) {
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return false;
+    if (!data || !data->hasUrls() || data->urls().isEmpty()) return false;
     for (const QUrl& url : data->urls())
-        if (!url.isLocalFile())
-            return false;
+        if (!url.isLocalFile()) return false;
     return true;
 }
 
@@ -53,14 +51,12 @@ void FileListView::dropEvent(QDropEvent* event) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
     QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls())
-        paths << url.toLocalFile();
+    for (const QUrl& url : event->mimeData()->urls()) paths << url.toLocalFile();
     emit filesDropped(paths);
 }
 
 void FileListView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Delete)
-        emit deletePressed();
+    if (event->key() == Qt::Key_Delete) emit deletePressed();
     QTreeWidget::keyPressEvent(event);
 }
 
@@ -77,8 +73,7 @@ void FileListView::mousePressEvent(QMouseEvent* event) {
 void FileListView::mouseMoveEvent(QMouseEvent* event) {
     // With a button held the entries are reordered by hand, so the view's own
     // selection sweep stays out of it.
-    if (event->buttons() == Qt::NoButton)
-        QTreeWidget::mouseMoveEvent(event);
+    if (event->buttons() == Qt::NoButton) QTreeWidget::mouseMoveEvent(event);
     emit pointerMoved(event->position().toPoint());
 }
 

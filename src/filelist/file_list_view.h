@@ -8,10 +8,10 @@ namespace varrowby {
 // reports the keys and clicks the list commands answer.
 class FileListView : public QTreeWidget {
     Q_OBJECT
-public:
+  public:
     explicit FileListView(QWidget* parent);
 
-signals:
+  signals:
     void filesDropped(const QStringList& paths);
     void deletePressed();
     void doubleClickedAnywhere();
@@ -20,7 +20,7 @@ signals:
     void pointerMoved(QPoint position);
     void mouseUp();
 
-protected:
+  protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -11,11 +11,9 @@ constexpr qsizetype kPathLimit = 260;
 const QString kWalkProcedure = kAddFolderModule + QStringLiteral("GetSubDirectories2016");
 
 bool passesFolderScreen(const QString& folder) {
-    if (isRootFolder(folder))
-        return true;
+    if (isRootFolder(folder)) return true;
     const std::optional<int> word = attributeWord(folder);
-    if (!word)
-        throw RuntimeError(errors::PathNotFound, QStringLiteral("Path not found"));
+    if (!word) throw RuntimeError(errors::PathNotFound, QStringLiteral("Path not found"));
     return *word != 22 && *word != 1046;
 }
 
@@ -29,17 +27,13 @@ bool passesNameScreen(const QString& name) {
 // be examined.
 void examineFolder(const QString& folder, QStringList& found, WalkContext& context) {
     context.events.processPendingEvents();
-    if (!passesFolderScreen(folder))
-        return;
+    if (!passesFolderScreen(folder)) return;
     const FolderListing listing = listFolder(folder);
-    if (listing.errorNumber != 0)
-        throw RuntimeError(listing.errorNumber, listing.errorText);
+    if (listing.errorNumber != 0) throw RuntimeError(listing.errorNumber, listing.errorText);
     for (const FolderEntry& entry : listing.entries) {
-        if (!entry.isDirectory)
-            continue;
+        if (!entry.isDirectory) continue;
         context.events.processPendingEvents();
-        if (passesNameScreen(entry.name))
-            found << folder + entry.name + QLatin1Char('/');
+        if (passesNameScreen(entry.name)) found << folder + entry.name + QLatin1Char('/');
     }
 }
 
@@ -50,10 +44,8 @@ void GetSubDirectories2016(QStringList& folders, bool recurse, WalkContext& cont
     QStringList found;
     const QStringList given = folders;
     for (const QString& folder : given) {
-        if (context.cancelled())
-            return;
-        if (!IsDirectory(folder) || folder.size() >= kPathLimit)
-            continue;
+        if (context.cancelled()) return;
+        if (!IsDirectory(folder) || folder.size() >= kPathLimit) continue;
         try {
             examineFolder(folder, found, context);
         } catch (const RuntimeError& error) {
@@ -66,26 +58,22 @@ void GetSubDirectories2016(QStringList& folders, bool recurse, WalkContext& cont
     if (recurse && !found.isEmpty())
         trap.step(150, [&] { GetSubDirectories2016(found, true, context); });
     for (const QString& folder : found) {
-        if (context.cancelled())
-            return;
+        if (context.cancelled()) return;
         trap.step(154, [&] {
             context.events.processPendingEvents();
-            if (IsDirectory(folder) && passesFolderScreen(folder))
-                folders << folder;
+            if (IsDirectory(folder) && passesFolderScreen(folder)) folders << folder;
         });
     }
 }
 
 bool matchesWildcard(const QString& name, const QString& pattern) {
-    if (pattern == QStringLiteral("*.*") || pattern == QStringLiteral("*"))
-        return true;
+    if (pattern == QStringLiteral("*.*") || pattern == QStringLiteral("*")) return true;
     // Greedy matching with one backtrack point for the last "*".
     qsizetype n = 0, p = 0, starP = -1, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() &&
-            (pattern[p] == QLatin1Char('?') ||
-             (pattern[p] != QLatin1Char('*') &&
-              pattern[p].toCaseFolded() == name[n].toCaseFolded()))) {
+        if (p < pattern.size() && (pattern[p] == QLatin1Char('?') ||
+                                   (pattern[p] != QLatin1Char('*') &&
+                                    pattern[p].toCaseFolded() == name[n].toCaseFolded()))) {
             ++n;
             ++p;
         } else if (p < pattern.size() && pattern[p] == QLatin1Char('*')) {
@@ -98,8 +86,7 @@ bool matchesWildcard(const QString& name, const QString& pattern) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == QLatin1Char('*'))
-        ++p;
+    while (p < pattern.size() && pattern[p] == QLatin1Char('*')) ++p;
     return p == pattern.size();
 }
 
@@ -107,10 +94,8 @@ QStringList GetFilesInFolder(const QString& folder, const QString& pattern) {
     const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     QStringList names;
     for (const FolderEntry& entry : listFolder(base).entries) {
-        if (entry.isDirectory || !matchesWildcard(entry.name, pattern))
-            continue;
-        if (FileIsAccessible(base + entry.name))
-            names << entry.name;
+        if (entry.isDirectory || !matchesWildcard(entry.name, pattern)) continue;
+        if (FileIsAccessible(base + entry.name)) names << entry.name;
     }
     return names;
 }
@@ -126,22 +111,18 @@ bool HasBadCharacters(const QString& name) {
 }
 
 std::optional<QString> admitFolderFile(const QString& folder, const QString& name) {
-    if (name.startsWith(QLatin1Char('~')))
-        return std::nullopt;
+    if (name.startsWith(QLatin1Char('~'))) return std::nullopt;
     const QString candidate = folder + QLatin1Char('/') + name;
     const std::optional<int> word = accessibleFileAttributes(candidate);
-    if (!word || *word == attributes::Hidden + attributes::Archive)
-        return std::nullopt;
+    if (!word || *word == attributes::Hidden + attributes::Archive) return std::nullopt;
     return CollapseBackslashes(candidate);
 }
 
 QStringList admittedFilesInFolder(const QString& folder, const QString& pattern) {
     QStringList paths;
     for (const FolderEntry& entry : listFolder(folder + QLatin1Char('/')).entries) {
-        if (entry.isDirectory || !matchesWildcard(entry.name, pattern))
-            continue;
-        if (std::optional<QString> path = admitFolderFile(folder, entry.name))
-            paths << *path;
+        if (entry.isDirectory || !matchesWildcard(entry.name, pattern)) continue;
+        if (std::optional<QString> path = admitFolderFile(folder, entry.name)) paths << *path;
     }
     return paths;
 }

@@ -10,12 +10,10 @@ namespace {
 void moveEntry(FileList& list, const PointerSetting& pointer, ErrorReporter& reporter,
                const QString& procedure, bool up) {
     ErrorTrap trap(reporter, kFormModule + procedure);
-    if (pointer.isBusy() || list.count() == 0)
-        return;
+    if (pointer.isBusy() || list.count() == 0) return;
     int i = 0;
     trap.step(104, [&] { i = list.selectedPosition(); });
-    if (i == 0)
-        return;  // nothing selected
+    if (i == 0) return;  // nothing selected
     const bool atEdge = up ? i < 2 : i >= list.count();
     if (atEdge) {
         trap.step(118, [&] { list.focus(); });
@@ -34,10 +32,8 @@ void moveEntry(FileList& list, const PointerSetting& pointer, ErrorReporter& rep
 }  // namespace
 
 void RemoveSelectedEntry(FileList& list, const PointerSetting& pointer) {
-    if (pointer.isBusy() || list.count() == 0)
-        return;
-    if (const int position = list.selectedPosition())
-        list.remove(position);
+    if (pointer.isBusy() || list.count() == 0) return;
+    if (const int position = list.selectedPosition()) list.remove(position);
 }
 
 void MoveEntryUp(FileList& list, const PointerSetting& pointer, ErrorReporter& reporter) {
@@ -50,8 +46,7 @@ void MoveEntryDown(FileList& list, const PointerSetting& pointer, ErrorReporter&
 
 void ClearFileList(FileList& list, const PointerSetting& pointer, ErrorReporter& reporter) {
     ErrorTrap trap(reporter, kFormModule + QStringLiteral("PushButton6_Click"));
-    if (pointer.isBusy())
-        return;
+    if (pointer.isBusy()) return;
     trap.step(100, [&] { list.clear(); });
 }
 

@@ -15,8 +15,7 @@ namespace {
 constexpr char kRowEnd[] = "\r\n";
 
 JoinOutcome finish(JoinedOutput& output, int writeStep, JoinCallbacks& callbacks) {
-    if (output.commit())
-        return JoinOutcome::Written;
+    if (output.commit()) return JoinOutcome::Written;
     callbacks.failed(writeStep, output.error());
     return JoinOutcome::Failed;
 }
@@ -31,15 +30,13 @@ bool copyFile(const QString& path, JoinedOutput& output, QString& error) {
     for (;;) {
         qsizetype room = 0;
         char* space = output.appendSpace(room);
-        if (output.failed())
-            return true;
+        if (output.failed()) return true;
         const qint64 got = file.read(space, room);
         if (got < 0) {
             error = file.errorString();
             return false;
         }
-        if (got == 0 || !output.commitAppended(got))
-            return true;
+        if (got == 0 || !output.commitAppended(got)) return true;
     }
 }
 
@@ -49,10 +46,8 @@ JoinOutcome joinVertically(int fileCount, const QString& outputPath, JoinCallbac
     JoinedOutput output(outputPath);
     for (int i = 1; i <= fileCount; ++i) {
         const std::optional<QString> path = callbacks.beginFile(i);
-        if (callbacks.cancelled())
-            return JoinOutcome::Cancelled;
-        if (!path)
-            continue;
+        if (callbacks.cancelled()) return JoinOutcome::Cancelled;
+        if (!path) continue;
         QString error;
         if (!copyFile(*path, output, error)) {
             callbacks.failed(join_steps::VerticalRead, error);
@@ -90,10 +85,8 @@ JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallb
     const qsizetype bufferSize = readerBufferSize(fileCount);
     for (int i = 1; i <= fileCount; ++i) {
         const std::optional<QString> path = callbacks.beginFile(i);
-        if (callbacks.cancelled())
-            return JoinOutcome::Cancelled;
-        if (!path)
-            continue;
+        if (callbacks.cancelled()) return JoinOutcome::Cancelled;
+        if (!path) continue;
         auto reader = std::make_unique<LineReader>();
         if (!reader->open(*path, bufferSize)) {
             callbacks.failed(join_steps::HorizontalRead, reader->error());
@@ -108,8 +101,7 @@ JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallb
     // a later file's extra lines start rows of their own.
     JoinedOutput output(outputPath);
     std::vector<JoinedFile*> active;
-    for (JoinedFile& file : files)
-        active.push_back(&file);
+    for (JoinedFile& file : files) active.push_back(&file);
     while (!active.empty() && !output.failed()) {
         bool rowBegun = false;
         bool someEnded = false;
@@ -122,15 +114,12 @@ JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallb
                 someEnded = true;
                 continue;
             }
-            if (rowBegun)
-                output.append(file->separator);
+            if (rowBegun) output.append(file->separator);
             output.append(line.data(), qsizetype(line.size()));
             rowBegun = true;
         }
-        if (rowBegun)
-            output.append(kRowEnd, 2);
-        if (someEnded)
-            std::erase(active, nullptr);
+        if (rowBegun) output.append(kRowEnd, 2);
+        if (someEnded) std::erase(active, nullptr);
     }
     return finish(output, join_steps::HorizontalWrite, callbacks);
 }

@@ -18,7 +18,7 @@ constexpr int HorizontalWrite = 206;
 
 // What the engine asks of its caller while it works.
 class JoinCallbacks {
-public:
+  public:
     virtual ~JoinCallbacks() = default;
     // Called once before file `index` (1-based) is read: shows progress, lets
     // the window work, and gives the entry's path (nothing when there is none).

@@ -5,8 +5,7 @@
 namespace varrowby {
 
 void setSeparatorControlsEnabled(const SeparatorControls& controls, bool enabled) {
-    for (QWidget* control : controls)
-        control->setEnabled(enabled);
+    for (QWidget* control : controls) control->setEnabled(enabled);
 }
 
 }  // namespace varrowby

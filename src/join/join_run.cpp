@@ -15,7 +15,7 @@ const QString kIdleProgressText = QStringLiteral("Progress Bar");
 
 // Serves the engine from the window: progress, yields, entries and options.
 class WindowJoinCallbacks : public JoinCallbacks {
-public:
+  public:
     WindowJoinCallbacks(JoinWindow& window, ErrorTrap& trap, int entryStep)
         : window_(window), trap_(trap), entryStep_(entryStep) {}
 
@@ -38,7 +38,7 @@ public:
     bool cancelled() override { return window_.closing(); }
     void failed(int step, const QString& description) override { trap_.report(description, step); }
 
-private:
+  private:
     JoinWindow& window_;
     ErrorTrap& trap_;
     int entryStep_;
@@ -47,19 +47,17 @@ private:
 }  // namespace
 
 QByteArray selectedSeparator(const JoinWindow& window) {
-    static const QByteArray fixed[] = {QByteArray(), QByteArray(" "), QByteArray(","),
-                                       QByteArray(), QByteArray("\t")};
+    static const QByteArray fixed[] = {QByteArray(), QByteArray(" "), QByteArray(","), QByteArray(),
+                                       QByteArray("\t")};
     for (size_t k = 0; k < window.separators.size(); ++k) {
-        if (!window.separators[k]->isChecked())
-            continue;
+        if (!window.separators[k]->isChecked()) continue;
         return k == 3 ? window.customSeparator.text().toLocal8Bit() : fixed[k];
     }
     return {};
 }
 
 void PushButton2_Click(JoinWindow& window) {
-    if (window.joinBusy)
-        return;
+    if (window.joinBusy) return;
     window.joinBusy = true;
     ErrorTrap trap(window.platform.dialogs, kFormModule + QStringLiteral("PushButton2_Click"));
     Dialogs& dialogs = window.platform.dialogs;
@@ -82,15 +80,13 @@ void PushButton2_Click(JoinWindow& window) {
             WindowJoinCallbacks callbacks(window, trap, join_steps::HorizontalEntry);
             outcome = joinHorizontally(fileCount, outputPath, callbacks);
         }
-        if (outcome == JoinOutcome::Cancelled)
-            return;  // the window is gone
+        if (outcome == JoinOutcome::Cancelled) return;  // the window is gone
         window.pointer.set(PointerSetting::Default);
         window.progress.setValue(0);
         window.progress.setFormat(kIdleProgressText);
         if (outcome == JoinOutcome::Written)
-            dialogs.message(window.applicationTitle,
-                            QStringLiteral("Done.\r\r") + outputPath +
-                                QStringLiteral("\r\n\r\nwas created."));
+            dialogs.message(window.applicationTitle, QStringLiteral("Done.\r\r") + outputPath +
+                                                         QStringLiteral("\r\n\r\nwas created."));
     }
     window.joinBusy = false;
 }

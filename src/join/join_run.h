@@ -19,11 +19,11 @@ struct JoinWindow {
     const Platform& platform;
     QString applicationTitle;
     FileList list;
-    QRadioButton& vertical;                  // Option1
-    QRadioButton& horizontal;                // Option2
-    std::array<QRadioButton*, 5> separators; // Option3 .. Option7
-    QLineEdit& customSeparator;              // Text1
-    QLineEdit& outputFolder;                 // Text2
+    QRadioButton& vertical;                   // Option1
+    QRadioButton& horizontal;                 // Option2
+    std::array<QRadioButton*, 5> separators;  // Option3 .. Option7
+    QLineEdit& customSeparator;               // Text1
+    QLineEdit& outputFolder;                  // Text2
     QProgressBar& progress;
     PointerSetting& pointer;
     bool& joinBusy;

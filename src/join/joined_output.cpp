@@ -10,23 +10,18 @@ namespace varrowby {
 JoinedOutput::JoinedOutput(QString path) : path_(std::move(path)), buffer_(kBufferSize) {}
 
 JoinedOutput::~JoinedOutput() {
-    if (file_)
-        file_->cancelWriting();
+    if (file_) file_->cancelWriting();
     file_.reset();  // removes the temporary file
-    if (restorePermissions_)
-        QFile::setPermissions(path_, oldPermissions_);
+    if (restorePermissions_) QFile::setPermissions(path_, oldPermissions_);
 }
 
 void JoinedOutput::fail(const QString& reason) {
-    if (error_.isEmpty())
-        error_ = reason;
-    if (file_)
-        file_->cancelWriting();
+    if (error_.isEmpty()) error_ = reason;
+    if (file_) file_->cancelWriting();
 }
 
 bool JoinedOutput::ensureOpen() {
-    if (file_)
-        return !failed();
+    if (file_) return !failed();
     file_ = std::make_unique<QSaveFile>(path_);
     // QSaveFile refuses a target its user may not write, although the folder
     // allows replacing it; the run replaces an earlier read-only output.
@@ -45,13 +40,12 @@ bool JoinedOutput::ensureOpen() {
 
 // A short write is followed by another, so the error that stops it is the one reported.
 bool JoinedOutput::writeAll(const char* data, qsizetype size) {
-    if (!ensureOpen())
-        return false;
+    if (!ensureOpen()) return false;
     while (size > 0) {
         const qint64 written = file_->write(data, size);
         if (written <= 0) {
             fail(file_->error() == QFileDevice::NoError ? QStringLiteral("Write failed")
-                                                         : file_->errorString());
+                                                        : file_->errorString());
             return false;
         }
         data += written;
@@ -68,29 +62,23 @@ bool JoinedOutput::writeAll(const char* data, qsizetype size) {
 }
 
 bool JoinedOutput::flush() {
-    if (used_ == 0)
-        return !failed();
-    if (!writeAll(buffer_.data(), used_))
-        return false;
+    if (used_ == 0) return !failed();
+    if (!writeAll(buffer_.data(), used_)) return false;
     used_ = 0;
     return true;
 }
 
 bool JoinedOutput::append(const char* data, qsizetype size) {
-    if (failed())
-        return false;
-    if (used_ + size > kBufferSize && !flush())
-        return false;
-    if (size >= kBufferSize)
-        return writeAll(data, size);
+    if (failed()) return false;
+    if (used_ + size > kBufferSize && !flush()) return false;
+    if (size >= kBufferSize) return writeAll(data, size);
     std::memcpy(buffer_.data() + used_, data, size_t(size));
     used_ += size;
     return true;
 }
 
 char* JoinedOutput::appendSpace(qsizetype& room) {
-    if (used_ == kBufferSize)
-        flush();
+    if (used_ == kBufferSize) flush();
     room = kBufferSize - used_;
     return buffer_.data() + used_;
 }
@@ -101,8 +89,7 @@ bool JoinedOutput::commitAppended(qsizetype size) {
 }
 
 bool JoinedOutput::commit() {
-    if (!flush() || !ensureOpen())
-        return false;
+    if (!flush() || !ensureOpen()) return false;
     if (!file_->commit()) {
         fail(file_->errorString());
         return false;

@@ -11,7 +11,7 @@ namespace varrowby {
 // it and moved over the old one only by commit(): until then an earlier file of
 // the same name stays as it was, and a run that stops early leaves no trace.
 class JoinedOutput {
-public:
+  public:
     static constexpr qsizetype kBufferSize = qsizetype(1) << 20;
 
     explicit JoinedOutput(QString path);
@@ -31,7 +31,7 @@ public:
     bool failed() const { return !error_.isEmpty(); }
     const QString& error() const { return error_; }
 
-private:
+  private:
     bool ensureOpen();
     bool writeAll(const char* data, qsizetype size);
     bool flush();
@@ -41,8 +41,8 @@ private:
     std::unique_ptr<QSaveFile> file_;
     std::vector<char> buffer_;
     qsizetype used_ = 0;
-    qint64 written_ = 0;       // bytes handed to the file so far
-    qint64 writtenBack_ = 0;   // of which the disk was asked to take
+    qint64 written_ = 0;      // bytes handed to the file so far
+    qint64 writtenBack_ = 0;  // of which the disk was asked to take
     QString error_;
     // An earlier read-only output is made writable for the replacement, and
     // put back as it was when the run does not finish.

@@ -21,18 +21,15 @@ bool LineReader::open(const QString& path, qsizetype bufferSize) {
 // Moves the unread rest to the front and reads more after it, growing the
 // buffer when one line fills all of it. False at the end of the file or on error.
 bool LineReader::fill() {
-    if (atEnd_)
-        return false;
+    if (atEnd_) return false;
     if (begin_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + begin_, size_t(end_ - begin_));
         end_ -= begin_;
         begin_ = 0;
     }
-    if (end_ == qsizetype(buffer_.size()))
-        buffer_.resize(buffer_.size() * 2);
+    if (end_ == qsizetype(buffer_.size())) buffer_.resize(buffer_.size() * 2);
     const qint64 got = file_.read(buffer_.data() + end_, qint64(buffer_.size()) - end_);
-    if (got < 0)
-        error_ = file_.errorString();
+    if (got < 0) error_ = file_.errorString();
     if (got <= 0) {
         atEnd_ = true;
         file_.close();
@@ -53,8 +50,7 @@ bool LineReader::next(std::string_view& line) {
         if (const void* lf = std::memchr(data + searched, '\n', size_t(end_ - searched))) {
             const qsizetype at = static_cast<const char*>(lf) - data;
             qsizetype stop = at;
-            if (stop > begin_ && data[stop - 1] == '\r')
-                --stop;
+            if (stop > begin_ && data[stop - 1] == '\r') --stop;
             line = std::string_view(data + begin_, size_t(stop - begin_));
             begin_ = at + 1;
             anyLine_ = true;
@@ -62,8 +58,7 @@ bool LineReader::next(std::string_view& line) {
         }
         searched = end_ - begin_;  // the part already searched keeps its place
         if (!fill()) {
-            if (!error_.isEmpty())
-                return false;
+            if (!error_.isEmpty()) return false;
             if (begin_ < end_ || !anyLine_) {
                 // The last line has no terminator (or the file is empty).
                 line = std::string_view(buffer_.data() + begin_, size_t(end_ - begin_));

@@ -12,7 +12,7 @@ namespace varrowby {
 // one empty line; a lone CR is an ordinary byte. A file that fits in the buffer
 // is read whole when it is opened, and closed at once.
 class LineReader {
-public:
+  public:
     // False when the file cannot be opened or read; error() tells why.
     bool open(const QString& path, qsizetype bufferSize);
     // The next line, valid until the next call; false at the end or on a read
@@ -20,7 +20,7 @@ public:
     bool next(std::string_view& line);
     const QString& error() const { return error_; }
 
-private:
+  private:
     bool fill();
 
     QFile file_;

@@ -13,8 +13,7 @@ void PushButton8_Click(Dialogs& dialogs, ProgramSettings& settings, QWidget* own
     trap.step(100, [&] {
         folder = BrowseForFolder(dialogs, owner, QStringLiteral("Save To This Folder"), QString());
     });
-    if (folder.isEmpty())
-        return;
+    if (folder.isEmpty()) return;
     trap.step(104, [&] { settings.save(settings::kLastFolderDot, folder); });
     if (!folder.endsWith(QLatin1Char('/')))
         trap.step(106, [&] { outputFolder.setText(folder + QLatin1Char('/')); });

@@ -6,7 +6,9 @@ namespace varrowby {
 
 namespace {
 
-bool isSeparator(QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); }
+bool isSeparator(QChar c) {
+    return c == QLatin1Char('\\') || c == QLatin1Char('/');
+}
 
 // One pass: a separator followed by the same separator is written once.
 QString collapsePairs(QStringView text) {
@@ -14,8 +16,7 @@ QString collapsePairs(QStringView text) {
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         result += text[i];
-        if (isSeparator(text[i]) && i + 1 < text.size() && text[i + 1] == text[i])
-            ++i;
+        if (isSeparator(text[i]) && i + 1 < text.size() && text[i + 1] == text[i]) ++i;
     }
     return result;
 }
@@ -23,12 +24,10 @@ QString collapsePairs(QStringView text) {
 }  // namespace
 
 QString CollapseBackslashes(const QString& path) {
-    if (path.isEmpty() || !isSeparator(path.front()))
-        return collapsePairs(path);
+    if (path.isEmpty() || !isSeparator(path.front())) return collapsePairs(path);
     const QChar lead = path.front();
     qsizetype rest = 1;
-    while (rest < path.size() && path[rest] == lead)
-        ++rest;
+    while (rest < path.size() && path[rest] == lead) ++rest;
     const QString prefix = lead == QLatin1Char('\\') ? QStringLiteral("\\\\") : QStringLiteral("/");
     return prefix + collapsePairs(QStringView(path).mid(rest));
 }

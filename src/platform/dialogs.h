@@ -10,7 +10,7 @@ namespace varrowby {
 
 // Every modal dialog the program shows. Tests hand in a fake that answers them.
 class Dialogs : public ErrorReporter {
-public:
+  public:
     // A plain message: OK button, no icon.
     virtual void message(const QString& title, const QString& text) = 0;
     // A question with Yes and No; true for Yes.

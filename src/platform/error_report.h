@@ -9,7 +9,7 @@ namespace varrowby {
 
 // Shows the standard error report box ("Application Error", warning icon, OK).
 class ErrorReporter {
-public:
+  public:
     virtual ~ErrorReporter() = default;
     virtual void reportError(const QString& text) = 0;
 };
@@ -27,7 +27,7 @@ QString formatErrorReport(const QString& description, const QString& procedure, 
 // One trap per handler run: each step runs under its own line number, a failing
 // step is reported once and the handler goes on with the next step.
 class ErrorTrap {
-public:
+  public:
     ErrorTrap(ErrorReporter& reporter, QString procedure)
         : reporter_(reporter), procedure_(std::move(procedure)) {}
 
@@ -47,7 +47,7 @@ public:
 
     void report(const QString& description, int line);
 
-private:
+  private:
     ErrorReporter& reporter_;
     QString procedure_;
 };

@@ -4,7 +4,7 @@ namespace varrowby {
 
 // Lets the window handle its pending events in the middle of a long command.
 class EventYield {
-public:
+  public:
     virtual ~EventYield() = default;
     virtual void processPendingEvents() = 0;
 };

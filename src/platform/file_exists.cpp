@@ -5,8 +5,7 @@
 namespace varrowby {
 
 bool FileExists(const QString& path) {
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     const QFileInfo info(path);
     return info.exists() && info.lastModified().isValid();
 }

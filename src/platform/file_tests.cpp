@@ -2,15 +2,15 @@
 
 #include "platform/runtime_error.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace varrowby {
 
@@ -18,21 +18,20 @@ namespace {
 
 QString lastName(const QString& path) {
     QString trimmed = path;
-    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
-        trimmed.chop(1);
+    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/'))) trimmed.chop(1);
     return trimmed.mid(trimmed.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 int errorNumberFor(int error) {
     switch (error) {
-    case EACCES:
-    case EPERM:
-        return errors::PermissionDenied;
-    case ENOENT:
-    case ENOTDIR:
-        return errors::PathNotFound;
-    default:
-        return errors::InvalidCall;
+        case EACCES:
+        case EPERM:
+            return errors::PermissionDenied;
+        case ENOENT:
+        case ENOTDIR:
+            return errors::PathNotFound;
+        default:
+            return errors::InvalidCall;
     }
 }
 
@@ -47,13 +46,11 @@ int fileAttributes(const QString& path, mode_t mode) {
 std::optional<int> attributeWord(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     struct stat target {};
-    if (::stat(native.constData(), &target) != 0)
-        return std::nullopt;
+    if (::stat(native.constData(), &target) != 0) return std::nullopt;
     const bool dotName = lastName(path).startsWith(QLatin1Char('.'));
     if (S_ISDIR(target.st_mode)) {
         QByteArray entry = native;
-        while (entry.size() > 1 && entry.endsWith('/'))
-            entry.chop(1);
+        while (entry.size() > 1 && entry.endsWith('/')) entry.chop(1);
         struct stat self {};
         const bool link = ::lstat(entry.constData(), &self) == 0 && S_ISLNK(self.st_mode);
         return attributes::Directory + (dotName ? attributes::Hidden + attributes::System : 0) +
@@ -67,21 +64,20 @@ bool isRootFolder(const QString& path) {
 }
 
 std::optional<int> accessibleFileAttributes(const QString& path) {
-    if (path.isEmpty())
-        return std::nullopt;
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return std::nullopt;
+    if (path.isEmpty()) return std::nullopt;
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     ::close(fd);
-    if (!regular)
-        return std::nullopt;
+    if (!regular) return std::nullopt;
     return fileAttributes(path, info.st_mode);
 }
 
-bool FileIsAccessible(const QString& path) { return accessibleFileAttributes(path).has_value(); }
+bool FileIsAccessible(const QString& path) {
+    return accessibleFileAttributes(path).has_value();
+}
 
 FolderListing listFolder(const QString& folder) {
     FolderListing listing;
@@ -97,8 +93,7 @@ FolderListing listFolder(const QString& folder) {
     errno = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const char* name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-            continue;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
         FolderEntry item;
         unsigned char type = entry->d_type;
         if (type == DT_LNK || type == DT_UNKNOWN) {
@@ -122,8 +117,7 @@ FolderListing listFolder(const QString& folder) {
     std::sort(found.begin(), found.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     listing.entries.reserve(found.size());
-    for (auto& [bytes, item] : found)
-        listing.entries.push_back(std::move(item));
+    for (auto& [bytes, item] : found) listing.entries.push_back(std::move(item));
     return listing;
 }
 

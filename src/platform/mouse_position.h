@@ -6,7 +6,7 @@ namespace varrowby {
 
 // The pointer's position in screen pixels.
 class MousePosition {
-public:
+  public:
     virtual ~MousePosition() = default;
     virtual QPoint screenPosition() = 0;
 };

@@ -9,7 +9,7 @@ namespace varrowby {
 
 // The window's pointer setting: what the pointer looks like over the window.
 class PointerSetting {
-public:
+  public:
     static constexpr int Default = 0;
     static constexpr int Hourglass = 11;
     static constexpr int Custom = 99;
@@ -24,7 +24,7 @@ public:
     void setCustomPicture(const QCursor& cursor) { custom_ = cursor; }
     bool hasCustomPicture() const { return custom_.has_value(); }
 
-private:
+  private:
     QWidget& window_;
     int value_ = Default;
     std::optional<QCursor> custom_;

@@ -13,7 +13,9 @@ namespace varrowby {
 
 namespace {
 
-QWidget* activeWindow() { return QApplication::activeWindow(); }
+QWidget* activeWindow() {
+    return QApplication::activeWindow();
+}
 
 }  // namespace
 
@@ -37,19 +39,16 @@ void QtDialogs::reportError(const QString& text) {
 QString QtDialogs::inputBox(const QString& prompt, const QString& title,
                             const QString& defaultAnswer) {
     bool ok = false;
-    const QString answer = QInputDialog::getText(activeWindow(), title, prompt, QLineEdit::Normal,
-                                                 defaultAnswer, &ok);
+    const QString answer =
+        QInputDialog::getText(activeWindow(), title, prompt, QLineEdit::Normal, defaultAnswer, &ok);
     return ok ? answer : QString();
 }
 
 QString openFileResultText(const QStringList& paths) {
-    if (paths.isEmpty())
-        return {};
-    if (paths.size() == 1)
-        return paths.front();
+    if (paths.isEmpty()) return {};
+    if (paths.size() == 1) return paths.front();
     QString text = QFileInfo(paths.front()).absolutePath();
-    for (const QString& path : paths)
-        text += QChar(0) + QFileInfo(path).fileName();
+    for (const QString& path : paths) text += QChar(0) + QFileInfo(path).fileName();
     if (text.size() > kOpenFileResultLimit)
         throw RuntimeError(errors::OpenFileResultTooLong,
                            QStringLiteral("The chosen file names do not fit in the result"));
@@ -63,10 +62,9 @@ QString QtDialogs::openFiles(QWidget* owner, const QString& title, const QString
 
 QString QtDialogs::browseForFolder(QWidget* owner, const QString& prompt,
                                    const QString& startFolder) {
-    const QString chosen = QFileDialog::getExistingDirectory(owner, prompt, startFolder,
-                                                             QFileDialog::ShowDirsOnly);
-    if (chosen.isEmpty())
-        return {};
+    const QString chosen =
+        QFileDialog::getExistingDirectory(owner, prompt, startFolder, QFileDialog::ShowDirsOnly);
+    if (chosen.isEmpty()) return {};
     return QDir::cleanPath(chosen);  // no final "/" except for "/" itself
 }
 

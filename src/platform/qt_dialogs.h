@@ -6,7 +6,7 @@ namespace varrowby {
 
 // The real dialogs: QMessageBox, QInputDialog and QFileDialog.
 class QtDialogs : public Dialogs {
-public:
+  public:
     void message(const QString& title, const QString& text) override;
     bool askYesNo(const QString& title, const QString& text) override;
     void reportError(const QString& text) override;

@@ -24,13 +24,16 @@ void QtShell::openUrl(const QString& address) {
 
 QString QtShell::desktopFolder() {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
-        return QDir::cleanPath(desktop);
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir()) return QDir::cleanPath(desktop);
     return QDir::cleanPath(QDir::homePath());
 }
 
-void QtEventYield::processPendingEvents() { QCoreApplication::processEvents(); }
+void QtEventYield::processPendingEvents() {
+    QCoreApplication::processEvents();
+}
 
-QPoint QtMousePosition::screenPosition() { return QCursor::pos(); }
+QPoint QtMousePosition::screenPosition() {
+    return QCursor::pos();
+}
 
 }  // namespace varrowby

@@ -7,19 +7,19 @@
 namespace varrowby {
 
 class QtShell : public Shell {
-public:
+  public:
     void openFolder(const QString& path) override;
     void openUrl(const QString& address) override;
     QString desktopFolder() override;
 };
 
 class QtEventYield : public EventYield {
-public:
+  public:
     void processPendingEvents() override;
 };
 
 class QtMousePosition : public MousePosition {
-public:
+  public:
     QPoint screenPosition() override;
 };
 

@@ -6,18 +6,18 @@ namespace varrowby {
 
 // Uniform draws in [0, 1).
 class RandomDraw {
-public:
+  public:
     virtual ~RandomDraw() = default;
     virtual void seedWithTimeOfDay() = 0;
     virtual double uniform() = 0;
 };
 
 class StdRandomDraw : public RandomDraw {
-public:
+  public:
     void seedWithTimeOfDay() override;
     double uniform() override;
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

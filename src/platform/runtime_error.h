@@ -10,14 +10,16 @@ namespace varrowby {
 // (5 invalid call, 6 overflow, 53 file not found, 70 permission denied,
 // 75 path/file access error, 76 path not found, 20476 open-file result too long).
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     RuntimeError(int number, const QString& description)
-        : std::runtime_error(description.toStdString()), number_(number), description_(description) {}
+        : std::runtime_error(description.toStdString()),
+          number_(number),
+          description_(description) {}
 
     int number() const { return number_; }
     const QString& description() const { return description_; }
 
-private:
+  private:
     int number_;
     QString description_;
 };

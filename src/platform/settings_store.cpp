@@ -10,8 +10,9 @@ namespace {
 
 void throwOnFailure(const QSettings& store, const QString& what) {
     if (store.status() != QSettings::NoError)
-        throw RuntimeError(errors::PermissionDenied,
-                           QStringLiteral("Settings store %1 failed: %2").arg(what, store.fileName()));
+        throw RuntimeError(
+            errors::PermissionDenied,
+            QStringLiteral("Settings store %1 failed: %2").arg(what, store.fileName()));
 }
 
 }  // namespace
@@ -27,8 +28,7 @@ QString QtSettingsStore::GetSetting(const QString& application, const QString& s
     QSettings store(QSettings::IniFormat, QSettings::UserScope, application);
     throwOnFailure(store, QStringLiteral("read"));
     store.beginGroup(section);
-    if (!store.contains(key))
-        return settingDefaultText(defaultValue);
+    if (!store.contains(key)) return settingDefaultText(defaultValue);
     return store.value(key).toString();
 }
 

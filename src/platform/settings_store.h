@@ -8,13 +8,13 @@ namespace varrowby {
 // The per-user store of text values, addressed by application, section and key.
 // Every read and write goes straight to the store; failures raise RuntimeError.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     // The stored text, or the default as text when the key is missing.
     virtual QString GetSetting(const QString& application, const QString& section,
                                const QString& key, const QVariant& defaultValue) = 0;
-    virtual void SaveSetting(const QString& application, const QString& section,
-                             const QString& key, const QString& value) = 0;
+    virtual void SaveSetting(const QString& application, const QString& section, const QString& key,
+                             const QString& value) = 0;
 };
 
 // The text form of a default: truth values read "True" and "False".
@@ -22,7 +22,7 @@ QString settingDefaultText(const QVariant& value);
 
 // QSettings in INI form under the user's configuration folder.
 class QtSettingsStore : public SettingsStore {
-public:
+  public:
     QString GetSetting(const QString& application, const QString& section, const QString& key,
                        const QVariant& defaultValue) override;
     void SaveSetting(const QString& application, const QString& section, const QString& key,
@@ -43,7 +43,7 @@ inline const QString kSnapshot = QStringLiteral("Snapshot");
 
 // The program's own section of a store.
 class ProgramSettings {
-public:
+  public:
     explicit ProgramSettings(SettingsStore& store) : store_(store) {}
     QString get(const QString& key, const QVariant& defaultValue) {
         return store_.GetSetting(settings::kApplication, settings::kSection, key, defaultValue);
@@ -52,7 +52,7 @@ public:
         store_.SaveSetting(settings::kApplication, settings::kSection, key, value);
     }
 
-private:
+  private:
     SettingsStore& store_;
 };
 

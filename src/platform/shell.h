@@ -6,7 +6,7 @@ namespace varrowby {
 
 // What the program asks of the desktop. Nothing goes through a command shell.
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // Opens a folder in the desktop's file browser.
     virtual void openFolder(const QString& path) = 0;

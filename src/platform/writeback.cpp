@@ -8,8 +8,7 @@ namespace varrowby {
 
 void startWriteback(int fileHandle, qint64 offset, qint64 length) {
 #ifdef __linux__
-    if (fileHandle >= 0)
-        sync_file_range(fileHandle, offset, length, SYNC_FILE_RANGE_WRITE);
+    if (fileHandle >= 0) sync_file_range(fileHandle, offset, length, SYNC_FILE_RANGE_WRITE);
 #else
     Q_UNUSED(fileHandle);
     Q_UNUSED(offset);

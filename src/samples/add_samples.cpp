@@ -15,8 +15,7 @@ void AddSampleFilesToList(const Platform& platform, const QString& applicationTi
                           FileList& list) {
     ProgramSettings settings(platform.settings);
     for (const QString& path : recordedSamplePaths(settings, platform.events))
-        if (FileExists(path) && !list.IsFileInList(path))
-            list.AddFileToList(path);
+        if (FileExists(path) && !list.IsFileInList(path)) list.AddFileToList(path);
     if (platform.dialogs.askYesNo(applicationTitle, kOpenSampleFolderQuestion))
         platform.shell.openFolder(sampleFolder(platform.programFolder) + QLatin1Char('/'));
 }

@@ -16,10 +16,8 @@ QByteArray shift(const QByteArray& text, const QByteArray& key, EventYield& even
         const int c = static_cast<unsigned char>(text[i]);
         const int k = static_cast<unsigned char>(key[i % key.size()]);
         int o = c + direction * k;
-        if (o > 255)
-            o -= 255;
-        if (o < 1)
-            o += 255;
+        if (o > 255) o -= 255;
+        if (o < 1) o += 255;
         result[i] = static_cast<char>(o);
         events.processPendingEvents();
     }

@@ -21,13 +21,15 @@ void moveOver(QWidget* control, QPoint at = {3, 3}) {
     QApplication::sendEvent(control, &move);
 }
 
-QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+QColor buttonFace() {
+    return QApplication::palette().color(QPalette::Button);
+}
 
 }  // namespace
 
 class TestLook : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void handOverButtonsArrowElsewhere() {
         TestPlatform env;
         auto form = env.makeForm();
@@ -79,10 +81,11 @@ private slots:
         auto form = env.makeForm();
         QCOMPARE(env.dialogs.errorReports(), QStringList());
         QCOMPARE(form->palette().color(QPalette::Window), buttonFace());
-        for (QWidget* control : QList<QWidget*>{form->Frame1, form->Frame2, form->Frame4, form->Option1,
-                                                form->Option7})
+        for (QWidget* control : QList<QWidget*>{form->Frame1, form->Frame2, form->Frame4,
+                                                form->Option1, form->Option7})
             QCOMPARE(control->palette().color(QPalette::Window), buttonFace());
-        for (QWidget* button : QList<QWidget*>{form->PushButton1, form->PushButton4, form->PushButton8})
+        for (QWidget* button :
+             QList<QWidget*>{form->PushButton1, form->PushButton4, form->PushButton8})
             QCOMPARE(button->palette().color(QPalette::Button), QColor(Qt::white));
         QCOMPARE(form->styleSheet(), QString::fromUtf8(sheet));
     }

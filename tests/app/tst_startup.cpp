@@ -27,7 +27,7 @@ QString report(const QString& description, int line) {
 
 class TestStartup : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void firstStartOnEmptyStore() {
         TestPlatform env;
         env.shell.desktop = QStringLiteral("/home/ann/Desktop");
@@ -93,13 +93,16 @@ private slots:
     void applicationTitle_data() {
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no blank stays whole") << "Varrowby" << "Varrowby";
-        QTest::newRow("short loses last word") << "Log Joiner Pro" << "Log Joiner";
-        QTest::newRow("exactly 40 still cut")
-            << "Alpha Beta Gamma Delta Epsilon Zeta Eta1" << "Alpha Beta Gamma Delta Epsilon Zeta";
-        QTest::newRow("cut until 40 fit")
-            << "Alpha Beta Gamma Delta Epsilon Zeta Eta Theta Iota" << "Alpha Beta Gamma Delta Epsilon Zeta Eta";
-        QTest::newRow("long word without blank") << QString(45, QLatin1Char('x')) << QString(45, QLatin1Char('x'));
+        QTest::newRow("no blank stays whole") << "Varrowby"
+                                              << "Varrowby";
+        QTest::newRow("short loses last word") << "Log Joiner Pro"
+                                               << "Log Joiner";
+        QTest::newRow("exactly 40 still cut") << "Alpha Beta Gamma Delta Epsilon Zeta Eta1"
+                                              << "Alpha Beta Gamma Delta Epsilon Zeta";
+        QTest::newRow("cut until 40 fit") << "Alpha Beta Gamma Delta Epsilon Zeta Eta Theta Iota"
+                                          << "Alpha Beta Gamma Delta Epsilon Zeta Eta";
+        QTest::newRow("long word without blank")
+            << QString(45, QLatin1Char('x')) << QString(45, QLatin1Char('x'));
     }
     void applicationTitle() {
         QFETCH(QString, product);
@@ -125,8 +128,7 @@ private slots:
         env.random.value = uniform;
         auto form = env.makeForm();
         QVERIFY(env.random.seeded);
-        QCOMPARE(env.shell.openedUrls,
-                 opens ? QStringList{kWebSiteAddress} : QStringList());
+        QCOMPARE(env.shell.openedUrls, opens ? QStringList{kWebSiteAddress} : QStringList());
         QVERIFY(env.dialogs.shown.isEmpty());
     }
 
@@ -188,7 +190,8 @@ private slots:
         row("PushButton7", "Form1", "Load Sample/Example Files", 4080, 3270, 3840, 405);
         row("Frame1", "Form1", "Join Direction", 120, 3750, 7800, 3255);
         row("Option1", "Frame1", " Vertically append log files (up and down)", 240, 300, 4695, 255);
-        row("Option2", "Frame1", " Horizontally join log files (left and right)", 240, 650, 3735, 255);
+        row("Option2", "Frame1", " Horizontally join log files (left and right)", 240, 650, 3735,
+            255);
         row("Frame2", "Frame1", "Separating Options", 480, 960, 6855, 2100);
         row("Option3", "Frame2", "No separating character(s)", 240, 300, 2775, 255);
         row("Option4", "Frame2", "Space separating character", 240, 650, 2775, 255);
@@ -212,12 +215,11 @@ private slots:
         auto* control = form->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), container);
-        QCOMPARE(control->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15,
-                                            twips.height() / 15));
+        QCOMPARE(control->geometry(),
+                 QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             QCOMPARE(button->text(), caption);
-        if (auto* frame = qobject_cast<QGroupBox*>(control))
-            QCOMPARE(frame->title(), caption);
+        if (auto* frame = qobject_cast<QGroupBox*>(control)) QCOMPARE(frame->title(), caption);
     }
 
     void windowAsLaidOut() {
@@ -235,9 +237,10 @@ private slots:
 
         QVERIFY(form->Option1->isChecked());
         QVERIFY(form->Option3->isChecked());
-        for (QWidget* w : {static_cast<QWidget*>(form->Option3), static_cast<QWidget*>(form->Option4),
-                           static_cast<QWidget*>(form->Option5), static_cast<QWidget*>(form->Option6),
-                           static_cast<QWidget*>(form->Option7), static_cast<QWidget*>(form->Text1)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(form->Option3), static_cast<QWidget*>(form->Option4),
+              static_cast<QWidget*>(form->Option5), static_cast<QWidget*>(form->Option6),
+              static_cast<QWidget*>(form->Option7), static_cast<QWidget*>(form->Text1)})
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         QVERIFY(form->Option1->isEnabled() && form->Option2->isEnabled());
 
@@ -261,8 +264,7 @@ private slots:
         QStringList order;
         QWidget* w = form->ListView1;
         do {
-            if (w->focusPolicy() & Qt::TabFocus)
-                order << w->objectName();
+            if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
             w = w->nextInFocusChain();
         } while (w != form->ListView1);
         QCOMPARE(order, expected);

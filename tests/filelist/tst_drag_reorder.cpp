@@ -20,22 +20,27 @@ struct DragFixture {
 
     explicit DragFixture(const QStringList& texts) {
         form->show();
-        for (const QString& text : texts)
-            list.AddFileToList(text);
+        for (const QString& text : texts) list.AddFileToList(text);
     }
     QWidget* viewport() const { return form->ListView1->viewport(); }
     QPoint at(int position) const {
-        return form->ListView1->visualItemRect(form->ListView1->topLevelItem(position - 1)).center();
+        return form->ListView1->visualItemRect(form->ListView1->topLevelItem(position - 1))
+            .center();
     }
     void send(QEvent::Type type, QPoint where, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, where, viewport()->mapToGlobal(where), button, held, Qt::NoModifier);
+        QMouseEvent event(type, where, viewport()->mapToGlobal(where), button, held,
+                          Qt::NoModifier);
         QApplication::sendEvent(viewport(), &event);
     }
-    void press(int position) { send(QEvent::MouseButtonPress, at(position), Qt::LeftButton, Qt::LeftButton); }
+    void press(int position) {
+        send(QEvent::MouseButtonPress, at(position), Qt::LeftButton, Qt::LeftButton);
+    }
     void moveTo(int position, Qt::MouseButtons held = Qt::LeftButton) {
         send(QEvent::MouseMove, at(position), Qt::NoButton, held);
     }
-    void release(int position) { send(QEvent::MouseButtonRelease, at(position), Qt::LeftButton, Qt::NoButton); }
+    void release(int position) {
+        send(QEvent::MouseButtonRelease, at(position), Qt::LeftButton, Qt::NoButton);
+    }
     QStringList texts() const { return listEntries(*form); }
     int topVisible() const { return form->ListView1->indexAt(QPoint(5, 2)).row() + 1; }
 };
@@ -44,7 +49,7 @@ struct DragFixture {
 
 class TestDragReorder : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void dragAcrossEntries() {
         DragFixture f({"A", "B", "C", "D"});
         f.press(2);
@@ -104,15 +109,15 @@ private slots:
         QFETCH(bool, up);
         QFETCH(int, topShift);
         QStringList texts;
-        for (int i = 1; i <= 40; ++i)
-            texts << QStringLiteral("/logs/%1.log").arg(i);
+        for (int i = 1; i <= 40; ++i) texts << QStringLiteral("/logs/%1.log").arg(i);
         DragFixture f(texts);
-        f.form->ListView1->scrollToItem(f.form->ListView1->topLevelItem(19), QAbstractItemView::PositionAtTop);
+        f.form->ListView1->scrollToItem(f.form->ListView1->topLevelItem(19),
+                                        QAbstractItemView::PositionAtTop);
         const int top = f.topVisible();
         QCOMPARE(top, 20);
         int bottom = top;  // the last entry shown whole
         while (f.viewport()->rect().contains(
-            f.form->ListView1->visualItemRect(f.form->ListView1->topLevelItem(bottom)))) 
+            f.form->ListView1->visualItemRect(f.form->ListView1->topLevelItem(bottom))))
             ++bottom;
         // Drag onto the first (last) visible entry, from the one next to it.
         const int target = up ? top : bottom;
@@ -137,7 +142,8 @@ private slots:
         auto form = env.makeForm();
         form->show();
         FileList(*form->ListView1).AddFileToList(QStringLiteral("A"));
-        const QPoint first = form->ListView1->visualItemRect(form->ListView1->topLevelItem(0)).center();
+        const QPoint first =
+            form->ListView1->visualItemRect(form->ListView1->topLevelItem(0)).center();
         QTest::mousePress(form->ListView1->viewport(), Qt::LeftButton, {}, first);
         QCOMPARE(form->ListView1->cursor().shape(), Qt::BitmapCursor);
         QTest::mouseRelease(form->ListView1->viewport(), Qt::LeftButton, {}, first);

@@ -20,8 +20,7 @@ struct ListFixture {
     FileList list{*form->ListView1};
 
     void fill(const QStringList& texts) {
-        for (const QString& text : texts)
-            list.AddFileToList(text);
+        for (const QString& text : texts) list.AddFileToList(text);
     }
     void select(int position) { list.select(position); }
     int selected() const { return list.selectedPosition(); }
@@ -33,16 +32,17 @@ struct ListFixture {
     // accepted enter makes the list the target of the moves and the drop.
     bool dragEnter(QMimeData* data, QPoint at = {5, 5}) {
         form->show();  // drag events reach only a visible list
-        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton,
+                              Qt::NoModifier);
         QApplication::sendEvent(form->ListView1->viewport(), &enter);
         return enter.isAccepted();
     }
     // Drags data over the list and drops it at `at`; true when the list took it as a copy.
     bool drop(QMimeData* data, QPoint at = {5, 5}) {
-        if (!dragEnter(data, at))
-            return false;
+        if (!dragEnter(data, at)) return false;
         QWidget* viewport = form->ListView1->viewport();
-        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
         QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(viewport, &drop);
@@ -51,8 +51,7 @@ struct ListFixture {
     bool dropPaths(const QStringList& paths, QPoint at = {5, 5}) {
         QMimeData data;
         QList<QUrl> urls;
-        for (const QString& path : paths)
-            urls << QUrl::fromLocalFile(path);
+        for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
         data.setUrls(urls);
         return drop(&data, at);
     }
@@ -77,7 +76,7 @@ QString makeTree(const QTemporaryDir& dir) {
 
 class TestFileList : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void moves_data() {
         QTest::addColumn<bool>("up");
         QTest::addColumn<int>("selected");
@@ -102,8 +101,7 @@ private slots:
         f.PushButton(up ? 4 : 5)->click();
         QCOMPARE(listEntries(*f.form), expected);
         QCOMPARE(f.selected(), selectedAfter);
-        if (selected != 0)
-            QVERIFY(f.form->ListView1->hasFocus() || !QApplication::focusWidget());
+        if (selected != 0) QVERIFY(f.form->ListView1->hasFocus() || !QApplication::focusWidget());
         QCOMPARE(f.env.dialogs.shown.size(), 0);
     }
 
@@ -144,7 +142,8 @@ private slots:
     void neverSortedDuplicatesAllowed() {
         ListFixture f;
         f.fill({"/b.log", "/a.log", "/b.log"});
-        QTest::mouseClick(f.form->ListView1->header()->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::mouseClick(f.form->ListView1->header()->viewport(), Qt::LeftButton, {},
+                          QPoint(10, 5));
         QCOMPARE(listEntries(*f.form), (QStringList{"/b.log", "/a.log", "/b.log"}));
         QVERIFY(f.list.IsFileInList(QStringLiteral("/a.log")));
         QVERIFY(!f.list.IsFileInList(QStringLiteral("/A.log")));
@@ -155,10 +154,11 @@ private slots:
         QTest::addColumn<QStringList>("added");
         QTest::newRow("cancel") << "" << QStringList();
         QTest::newRow("one file") << "/var/log/app one.log" << QStringList{"/var/log/app one.log"};
-        QTest::newRow("three files") << QStringLiteral("/var/logs%1c.log%1a.log%1b.txt").arg(QChar(0))
-                                     << QStringList{"/var/logs/c.log", "/var/logs/a.log", "/var/logs/b.txt"};
-        QTest::newRow("in the root") << QStringLiteral("/%1a.log%1b.log").arg(QChar(0))
-                                     << QStringList{"/a.log", "/b.log"};
+        QTest::newRow("three files")
+            << QStringLiteral("/var/logs%1c.log%1a.log%1b.txt").arg(QChar(0))
+            << QStringList{"/var/logs/c.log", "/var/logs/a.log", "/var/logs/b.txt"};
+        QTest::newRow("in the root")
+            << QStringLiteral("/%1a.log%1b.log").arg(QChar(0)) << QStringList{"/a.log", "/b.log"};
     }
     void openFileDialog() {
         QFETCH(QString, result);
@@ -215,15 +215,16 @@ private slots:
             f.form->PushButton6->click();  // refused while the walk runs
         };
         f.form->PushButton3->click();
-        QCOMPARE(listEntries(*f.form),
-                 (QStringList{"/earlier.log", d + "/.kept.log", d + "/a.log", d + "/x/b.log", d + "/y/z/c.log"}));
+        QCOMPARE(listEntries(*f.form), (QStringList{"/earlier.log", d + "/.kept.log", d + "/a.log",
+                                                    d + "/x/b.log", d + "/y/z/c.log"}));
         QVERIFY(!pointers.isEmpty());
         QCOMPARE(pointers.count(QStringLiteral("11")), pointers.size());
         QCOMPARE(f.form->pointer().value(), 0);
         const ShownDialog prompt = f.env.dialogs.shown[0];
         QCOMPARE(prompt.kind, ShownDialog::InputBox);
-        QCOMPARE(prompt.text, QStringLiteral("Enter file extension to load:\r\r(* for all files, txt for all "
-                                             "txt files, doc for all doc files, etc.)"));
+        QCOMPARE(prompt.text,
+                 QStringLiteral("Enter file extension to load:\r\r(* for all files, txt for all "
+                                "txt files, doc for all doc files, etc.)"));
         QCOMPARE(prompt.title, QStringLiteral("Varrowby"));
         QCOMPARE(f.env.dialogs.lastInputDefault, QStringLiteral("log"));
         QCOMPARE(f.env.dialogs.shown[1].title, QStringLiteral("Please select folder:"));
@@ -268,10 +269,15 @@ private slots:
         f.env.dialogs.inputAnswers << QStringLiteral("log");
         f.env.dialogs.folderAnswers << d + QStringLiteral("/x");
         f.form->PushButton3->click();
-        const QString tail = QStringLiteral("\r\rPlease email screenshot of this message to support@example.com");
-        QCOMPARE(f.env.dialogs.errorReports(),
-                 (QStringList{"Permission denied\r\nin Quillet2021/08/31.Form1.PushButton3_Click at line 104" + tail,
-                              "Permission denied\r\nin Quillet2021/08/31.Form1.PushButton3_Click at line 334" + tail}));
+        const QString tail =
+            QStringLiteral("\r\rPlease email screenshot of this message to support@example.com");
+        QCOMPARE(
+            f.env.dialogs.errorReports(),
+            (QStringList{
+                "Permission denied\r\nin Quillet2021/08/31.Form1.PushButton3_Click at line 104" +
+                    tail,
+                "Permission denied\r\nin Quillet2021/08/31.Form1.PushButton3_Click at line 334" +
+                    tail}));
         QCOMPARE(listEntries(*f.form), QStringList{d + "/x/b.log"});  // the command went on
     }
 
@@ -283,8 +289,9 @@ private slots:
                                      writeFile(dir.filePath(QStringLiteral(".hidden")), "h"),
                                      writeFile(dir.filePath(QStringLiteral("b.txt")), "b")};
         const QDateTime before = QFileInfo(dropped[0]).lastModified();
-        QVERIFY(f.dropPaths(dropped + QStringList{dir.filePath(QStringLiteral("gone.log"))},
-                            f.form->ListView1->visualItemRect(f.form->ListView1->topLevelItem(0)).center()));
+        QVERIFY(f.dropPaths(
+            dropped + QStringList{dir.filePath(QStringLiteral("gone.log"))},
+            f.form->ListView1->visualItemRect(f.form->ListView1->topLevelItem(0)).center()));
         QCOMPARE(listEntries(*f.form), QStringList({"/top.log", "/second.log"}) + dropped);
         QCOMPARE(readFile(dropped[0]), QByteArray("n"));
         QCOMPARE(QFileInfo(dropped[0]).lastModified(), before);
@@ -297,10 +304,12 @@ private slots:
         const QString d = makeTree(dir);
         const QString empty = dir.filePath(QStringLiteral("empty"));
         QDir().mkpath(empty);
-        const QString other = writeFile(dir.filePath(QStringLiteral("B/z.log")), "z").section('/', 0, -2);
+        const QString other =
+            writeFile(dir.filePath(QStringLiteral("B/z.log")), "z").section('/', 0, -2);
         QVERIFY(f.dropPaths({d, empty, other}));
-        QCOMPARE(listEntries(*f.form), (QStringList{d + "/.kept.log", d + "/a.log", d + "/notes.txt",
-                                                d + "/x/b.log", d + "/y/z/c.log", other + "/z.log"}));
+        QCOMPARE(listEntries(*f.form),
+                 (QStringList{d + "/.kept.log", d + "/a.log", d + "/notes.txt", d + "/x/b.log",
+                              d + "/y/z/c.log", other + "/z.log"}));
     }
 
     void onlyLocalFilesAccepted() {

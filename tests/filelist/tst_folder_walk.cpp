@@ -20,17 +20,14 @@ QStringList walk(const QString& root, QStringList folders, bool recurse = true,
     RecordingReporter reporter;
     WalkContext context{events, reporter};
     GetSubDirectories2016(folders, recurse, context);
-    if (reports)
-        *reports = reporter.reports;
+    if (reports) *reports = reporter.reports;
     QStringList relative;
-    for (const QString& folder : folders)
-        relative << folder.mid(root.size() + 1);
+    for (const QString& folder : folders) relative << folder.mid(root.size() + 1);
     return relative;
 }
 
 void makeFolders(const QString& root, const QStringList& folders) {
-    for (const QString& folder : folders)
-        QVERIFY(QDir().mkpath(root + QLatin1Char('/') + folder));
+    for (const QString& folder : folders) QVERIFY(QDir().mkpath(root + QLatin1Char('/') + folder));
 }
 
 void makeRawFolder(const QString& parent, const QByteArray& name) {
@@ -41,7 +38,7 @@ void makeRawFolder(const QString& parent, const QByteArray& name) {
 
 class TestFolderWalk : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void levelByLevel() {
         QTemporaryDir dir;
         makeFolders(dir.path(), {"A/B/C", "A/D"});
@@ -54,15 +51,19 @@ private slots:
     void hiddenSystemFoldersLeftOutWithEverythingBelow() {
         QTemporaryDir dir;
         makeFolders(dir.path(), {"A/.git/objects", "A/keep/.cache/deep", "A/real/inner"});
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("A/real")), dir.filePath(QStringLiteral("A/link"))));
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("A/real")), dir.filePath(QStringLiteral("A/.dotlink"))));
-        QCOMPARE(walk(dir.path(), {dir.filePath(QStringLiteral("A/"))}),
-                 (QStringList{"A/", "A/keep/", "A/link/", "A/real/", "A/link/inner/", "A/real/inner/"}));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("A/real")),
+                            dir.filePath(QStringLiteral("A/link"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("A/real")),
+                            dir.filePath(QStringLiteral("A/.dotlink"))));
+        QCOMPARE(
+            walk(dir.path(), {dir.filePath(QStringLiteral("A/"))}),
+            (QStringList{"A/", "A/keep/", "A/link/", "A/real/", "A/link/inner/", "A/real/inner/"}));
         QCOMPARE(*attributeWord(dir.filePath(QStringLiteral("A/.git"))), 22);
         QCOMPARE(*attributeWord(dir.filePath(QStringLiteral("A/.dotlink"))), 1046);
         QCOMPARE(*attributeWord(dir.filePath(QStringLiteral("A/link/"))), 1040);
         // A hidden folder handed in stays in the list, but what is below it is not walked.
-        QCOMPARE(walk(dir.path(), {dir.filePath(QStringLiteral("A/.git/"))}), QStringList{"A/.git/"});
+        QCOMPARE(walk(dir.path(), {dir.filePath(QStringLiteral("A/.git/"))}),
+                 QStringList{"A/.git/"});
     }
 
     void unusableNamesLeftOutWithEverythingBelow() {
@@ -71,9 +72,9 @@ private slots:
         const QString a = dir.filePath(QStringLiteral("A"));
         makeRawFolder(a, "ctl\x01name");
         makeRawFolder(a, "what?");
-        makeRawFolder(a, "c1\xc2\x85next");   // U+0085, a code from 127 to 159
-        makeRawFolder(a, "latin1-\xe9t\xe9"); // not valid in the UTF-8 locale
-        makeRawFolder(a, "caf\xc3\xa9");      // valid: stays
+        makeRawFolder(a, "c1\xc2\x85next");    // U+0085, a code from 127 to 159
+        makeRawFolder(a, "latin1-\xe9t\xe9");  // not valid in the UTF-8 locale
+        makeRawFolder(a, "caf\xc3\xa9");       // valid: stays
         makeRawFolder(a + QStringLiteral("/what?"), "below");
         QCOMPARE(walk(dir.path(), {a + QLatin1Char('/')}),
                  (QStringList{"A/", QStringLiteral("A/caf\u00e9/"), "A/good/"}));
@@ -93,8 +94,9 @@ private slots:
         QVERIFY(folders.size() > 8);
         for (qsizetype i = 0; i + 1 < folders.size(); ++i)
             QVERIFY2(folders[i].size() < 260, qPrintable(folders[i]));
-        QVERIFY2(folders.back().size() >= 260 && folders.back().size() < 260 + 21,
-                 qPrintable(QString::number(folders.back().size()) + QLatin1Char(' ') + folders.back()));
+        QVERIFY2(
+            folders.back().size() >= 260 && folders.back().size() < 260 + 21,
+            qPrintable(QString::number(folders.back().size()) + QLatin1Char(' ') + folders.back()));
         QVERIFY(folders.back().endsWith(QStringLiteral("/loop-back-to-the-top/")));
         QCOMPARE(reporter.reports, QStringList());
     }
@@ -104,11 +106,14 @@ private slots:
             QSKIP("permission bits deny root nothing; the unprivileged run covers this");
         QTemporaryDir dir;
         makeFolders(dir.path(), {"A/closed/inside", "A/open"});
-        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("A/closed")), QFileDevice::WriteOwner));
+        QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("A/closed")),
+                                      QFileDevice::WriteOwner));
         QStringList reports;
-        const QStringList result = walk(dir.path(), {dir.filePath(QStringLiteral("A/"))}, true, &reports);
-        QFile::setPermissions(dir.filePath(QStringLiteral("A/closed")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QStringList result =
+            walk(dir.path(), {dir.filePath(QStringLiteral("A/"))}, true, &reports);
+        QFile::setPermissions(
+            dir.filePath(QStringLiteral("A/closed")),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(result, (QStringList{"A/", "A/open/"}));
         QCOMPARE(reports, QStringList());
     }
@@ -125,23 +130,29 @@ private slots:
     void filesInFolder() {
         QTemporaryDir dir;
         const QString f = dir.path();
-        for (const char* name : {"b.log", "a.log", "A.LOG", ".hidden.log", "noext", "x.txt", "B.log"})
+        for (const char* name :
+             {"b.log", "a.log", "A.LOG", ".hidden.log", "noext", "x.txt", "B.log"})
             writeFile(f + QLatin1Char('/') + QLatin1String(name), "x");
         QDir(f).mkdir(QStringLiteral("folder.log"));
-        QVERIFY(::mkfifo(QFile::encodeName(f + QStringLiteral("/pipe.log")).constData(), 0644) == 0);
+        QVERIFY(::mkfifo(QFile::encodeName(f + QStringLiteral("/pipe.log")).constData(), 0644) ==
+                0);
         QCOMPARE(GetFilesInFolder(f, QStringLiteral("*.log")),
                  (QStringList{".hidden.log", "A.LOG", "B.log", "a.log", "b.log"}));
-        QCOMPARE(GetFilesInFolder(f + QLatin1Char('/'), QStringLiteral("*.*")),
-                 (QStringList{".hidden.log", "A.LOG", "B.log", "a.log", "b.log", "noext", "x.txt"}));
+        QCOMPARE(
+            GetFilesInFolder(f + QLatin1Char('/'), QStringLiteral("*.*")),
+            (QStringList{".hidden.log", "A.LOG", "B.log", "a.log", "b.log", "noext", "x.txt"}));
         QCOMPARE(GetFilesInFolder(f, QStringLiteral("*.doc")), QStringList());
-        QCOMPARE(GetFilesInFolder(dir.filePath(QStringLiteral("missing")), QStringLiteral("*.*")), QStringList());
+        QCOMPARE(GetFilesInFolder(dir.filePath(QStringLiteral("missing")), QStringLiteral("*.*")),
+                 QStringList());
     }
 
     void manyFilesInListingOrder() {
         QTemporaryDir dir;
         QStringList expected;
         for (int i = 0; i < 250; ++i)
-            expected << writeFile(dir.filePath(QStringLiteral("f%1.log").arg(i, 3, 10, QLatin1Char('0'))), "")
+            expected << writeFile(
+                            dir.filePath(QStringLiteral("f%1.log").arg(i, 3, 10, QLatin1Char('0'))),
+                            "")
                             .section(QLatin1Char('/'), -1);
         QCOMPARE(GetFilesInFolder(dir.path(), QStringLiteral("*.log")), expected);
     }
@@ -174,8 +185,10 @@ private slots:
         QTest::newRow("plain") << "a.log" << rw << true;
         QTest::newRow("temporary") << "~report.log" << rw << false;
         QTest::newRow("hidden, 34") << ".notes.log" << rw << false;
-        QTest::newRow("hidden read-only, 35") << ".notes.log" << QFileDevice::Permissions(QFileDevice::ReadOwner) << true;
-        QTest::newRow("read-only, 33") << "r.log" << QFileDevice::Permissions(QFileDevice::ReadOwner) << true;
+        QTest::newRow("hidden read-only, 35")
+            << ".notes.log" << QFileDevice::Permissions(QFileDevice::ReadOwner) << true;
+        QTest::newRow("read-only, 33")
+            << "r.log" << QFileDevice::Permissions(QFileDevice::ReadOwner) << true;
     }
     void admission() {
         QFETCH(QString, name);
@@ -186,8 +199,7 @@ private slots:
         QVERIFY(QFile::setPermissions(path, permissions));
         const std::optional<QString> result = admitFolderFile(dir.path() + QLatin1Char('/'), name);
         QCOMPARE(result.has_value(), admitted);
-        if (admitted)
-            QCOMPARE(*result, path);  // the doubled "/" collapsed
+        if (admitted) QCOMPARE(*result, path);  // the doubled "/" collapsed
     }
 
     void badCharacters_data() {
@@ -212,15 +224,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("extension") << "app.log" << "*.log" << true;
-        QTest::newRow("any case") << "APP.Log" << "*.log" << true;
-        QTest::newRow("other extension") << "app.txt" << "*.log" << false;
-        QTest::newRow("longer extension") << "app.log1" << "*.log" << false;
-        QTest::newRow("two dots") << "app.1.log" << "*.log" << true;
-        QTest::newRow("all with dot") << "a.b" << "*.*" << true;
-        QTest::newRow("all without dot") << "noext" << "*.*" << true;
-        QTest::newRow("one character") << "a1.log" << "a?.log" << true;
-        QTest::newRow("literal blank") << "a.log" << "*. log" << false;
+        QTest::newRow("extension") << "app.log"
+                                   << "*.log" << true;
+        QTest::newRow("any case") << "APP.Log"
+                                  << "*.log" << true;
+        QTest::newRow("other extension") << "app.txt"
+                                         << "*.log" << false;
+        QTest::newRow("longer extension") << "app.log1"
+                                          << "*.log" << false;
+        QTest::newRow("two dots") << "app.1.log"
+                                  << "*.log" << true;
+        QTest::newRow("all with dot") << "a.b"
+                                      << "*.*" << true;
+        QTest::newRow("all without dot") << "noext"
+                                         << "*.*" << true;
+        QTest::newRow("one character") << "a1.log"
+                                       << "a?.log" << true;
+        QTest::newRow("literal blank") << "a.log"
+                                       << "*. log" << false;
     }
     void wildcard() {
         QFETCH(QString, name);

@@ -48,7 +48,7 @@ QByteArray bigFile(qsizetype size) {
 
 class TestJoinEngine : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void golden_data() {
         QTest::addColumn<QString>("folder");
         const QString root = QStringLiteral(VARROWBY_GOLDEN_DIR);
@@ -57,14 +57,14 @@ private slots:
     }
     void golden() {
         QFETCH(QString, folder);
-        if (!QFileInfo(folder).isReadable())
-            QSKIP("the source tree is not readable by this user");
+        if (!QFileInfo(folder).isReadable()) QSKIP("the source tree is not readable by this user");
         ListCallbacks callbacks;
-        for (const QString& name : QDir(folder).entryList({QStringLiteral("input*")}, QDir::Files,
-                                                          QDir::Name))
+        for (const QString& name :
+             QDir(folder).entryList({QStringLiteral("input*")}, QDir::Files, QDir::Name))
             callbacks.paths << folder + QLatin1Char('/') + name;
         callbacks.separatorText = readFile(folder + QStringLiteral("/separator"));
-        const bool vertical = readFile(folder + QStringLiteral("/direction")).trimmed() == "vertical";
+        const bool vertical =
+            readFile(folder + QStringLiteral("/direction")).trimmed() == "vertical";
         QTemporaryDir out;
         const QString output = out.filePath(QStringLiteral("joined.log"));
         QCOMPARE(run(vertical, callbacks, output), JoinOutcome::Written);
@@ -107,11 +107,14 @@ private slots:
         QTest::newRow("final terminator") << QByteArray("a\nb\r\n") << QList<QByteArray>{"a", "b"};
         QTest::newRow("no final terminator") << QByteArray("a\nb") << QList<QByteArray>{"a", "b"};
         QTest::newRow("lone CR") << QByteArray("a\rb\r") << QList<QByteArray>{"a\rb\r"};
-        QTest::newRow("empty lines") << QByteArray("\n\r\n\nx") << QList<QByteArray>{"", "", "", "x"};
+        QTest::newRow("empty lines")
+            << QByteArray("\n\r\n\nx") << QList<QByteArray>{"", "", "", "x"};
         const QByteArray edge = QByteArray(15, 'x') + "\r\n" + QByteArray(40, 'y') + "\n" +
                                 QByteArray(16, 'z') + "\r\nend";
         QTest::newRow("lines around and beyond the buffer")
-            << edge << QList<QByteArray>{QByteArray(15, 'x'), QByteArray(40, 'y'), QByteArray(16, 'z'), "end"};
+            << edge
+            << QList<QByteArray>{QByteArray(15, 'x'), QByteArray(40, 'y'), QByteArray(16, 'z'),
+                                 "end"};
     }
     void lineReaderAcrossBufferEdges() {
         QFETCH(QByteArray, bytes);
@@ -123,8 +126,7 @@ private slots:
             QVERIFY(reader.open(path, bufferSize));
             QList<QByteArray> got;
             std::string_view line;
-            while (reader.next(line))
-                got << QByteArray(line.data(), qsizetype(line.size()));
+            while (reader.next(line)) got << QByteArray(line.data(), qsizetype(line.size()));
             QCOMPARE(got, lines);
             QVERIFY(reader.error().isEmpty());
         }
@@ -154,8 +156,8 @@ private slots:
         QCOMPARE(run(vertical, callbacks, output), JoinOutcome::Written);
         QCOMPARE(callbacks.failures.size(), 1);
         QVERIFY(callbacks.failures.front().startsWith(QString::number(step) + QLatin1Char(':')));
-        QCOMPARE(readFile(output), vertical ? QByteArray("a1\na2\n\r\nb1\n\r\n")
-                                            : QByteArray("a1,b1\r\na2\r\n"));
+        QCOMPARE(readFile(output),
+                 vertical ? QByteArray("a1\na2\n\r\nb1\n\r\n") : QByteArray("a1,b1\r\na2\r\n"));
     }
 
     void outputFileListedAsInputIsRead() {
@@ -208,8 +210,9 @@ private slots:
         }
         QCOMPARE(outcome, JoinOutcome::Failed);
         QCOMPARE(callbacks.failures.size(), 1);
-        QVERIFY2(callbacks.failures.front().startsWith(QString::number(step) + QStringLiteral(": ")),
-                 qPrintable(callbacks.failures.front()));
+        QVERIFY2(
+            callbacks.failures.front().startsWith(QString::number(step) + QStringLiteral(": ")),
+            qPrintable(callbacks.failures.front()));
         QVERIFY2(!callbacks.failures.front().contains(QStringLiteral("Unknown error")),
                  qPrintable(callbacks.failures.front()));
         QCOMPARE(readFile(output), QByteArray("earlier"));
@@ -225,8 +228,8 @@ private slots:
         callbacks.paths = {output};
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const JoinOutcome outcome = run(true, callbacks, output);
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(outcome, JoinOutcome::Failed);
         QCOMPARE(callbacks.failures.size(), 1);
         QCOMPARE(readFile(output), QByteArray("earlier"));

@@ -24,7 +24,8 @@ QString done(const QString& outputPath) {
 }
 
 QString report(const QString& description, int line) {
-    return description + QStringLiteral("\r\nin Quillet2021/08/31.Form1.PushButton2_Click at line ") +
+    return description +
+           QStringLiteral("\r\nin Quillet2021/08/31.Form1.PushButton2_Click at line ") +
            QString::number(line) +
            QStringLiteral("\r\rPlease email screenshot of this message to support@example.com");
 }
@@ -49,7 +50,8 @@ struct JoinFixture {
     }
     void start() { form->PushButton2->click(); }
     bool idle() const {
-        return !form->JoinBusy && form->pointer().value() == 0 && form->ProgressBar1->value() == 0 &&
+        return !form->JoinBusy && form->pointer().value() == 0 &&
+               form->ProgressBar1->value() == 0 &&
                form->ProgressBar1->format() == QStringLiteral("Progress Bar");
     }
 };
@@ -58,7 +60,7 @@ struct JoinFixture {
 
 class TestJoinRun : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void refusedRunsTouchNothing_data() {
         QTest::addColumn<bool>("withFiles");
         QTest::addColumn<QString>("folder");  // relative to the fixture's folder, or absolute
@@ -75,8 +77,7 @@ private slots:
         QFETCH(QString, message);
         JoinFixture f;
         writeFile(f.output(), "earlier");
-        if (withFiles)
-            f.add(QStringLiteral("a.log"), "a");
+        if (withFiles) f.add(QStringLiteral("a.log"), "a");
         if (folder == QStringLiteral("<empty>"))
             f.form->Text2->clear();
         else if (folder == QStringLiteral("<blank>"))
@@ -117,8 +118,7 @@ private slots:
     void progressPerFile() {
         QFETCH(bool, vertical);
         JoinFixture f;
-        if (!vertical)
-            f.horizontal();
+        if (!vertical) f.horizontal();
         for (const char* name : {"a.log", "b.log", "c.log", "d.log"})
             f.add(QString::fromLatin1(name), name);
         QStringList seen;
@@ -143,8 +143,7 @@ private slots:
         f.add(QStringLiteral("b.log"), "b");
         int clicks = 0;
         f.env.events.onYield = [&] {
-            if (clicks++ == 0)
-                f.start();
+            if (clicks++ == 0) f.start();
         };
         f.start();
         QCOMPARE(f.env.events.count, 2);
@@ -168,10 +167,8 @@ private slots:
         QList<int> values;
         f.env.events.onYield = [&] {
             values << f.form->ProgressBar1->value();
-            if (values.size() == 2)
-                f.addListed(f.folder.filePath(QStringLiteral("a.log")));
-            if (values.size() == 3)
-                f.form->Option6->click();
+            if (values.size() == 2) f.addListed(f.folder.filePath(QStringLiteral("a.log")));
+            if (values.size() == 3) f.form->Option6->click();
         };
         f.start();
         QCOMPARE(values, (QList<int>{33, 67, 75}));
@@ -207,8 +204,7 @@ private slots:
         QFETCH(bool, vertical);
         QFETCH(int, line);
         JoinFixture f;
-        if (!vertical)
-            f.horizontal();
+        if (!vertical) f.horizontal();
         f.add(QStringLiteral("a.log"), "a");
         f.addListed(f.folder.filePath(QStringLiteral("missing.log")));
         f.add(QStringLiteral("b.log"), "b");
@@ -230,11 +226,9 @@ private slots:
         QFETCH(bool, vertical);
         QFETCH(int, line);
         JoinFixture f;
-        if (!vertical)
-            f.horizontal();
+        if (!vertical) f.horizontal();
         QByteArray big;
-        while (big.size() < (3 << 20))
-            big += "a line of a file too big for the limit\n";
+        while (big.size() < (3 << 20)) big += "a line of a file too big for the limit\n";
         f.add(QStringLiteral("a.log"), big);
         f.add(QStringLiteral("b.log"), big);
         writeFile(f.output(), "earlier");
@@ -244,7 +238,8 @@ private slots:
         }
         const QStringList reports = f.env.dialogs.errorReports();
         QCOMPARE(reports.size(), 1);
-        QVERIFY2(reports.front().endsWith(report(QString(), line).mid(2)), qPrintable(reports.front()));
+        QVERIFY2(reports.front().endsWith(report(QString(), line).mid(2)),
+                 qPrintable(reports.front()));
         QVERIFY(!reports.front().contains(QStringLiteral("Unknown error")));
         QCOMPARE(f.env.dialogs.messages(), QStringList());
         QVERIFY(f.idle());
@@ -255,15 +250,16 @@ private slots:
         if (runningAsRoot())
             QSKIP("permission bits deny root nothing; the unprivileged run covers this");
         JoinFixture f;
-        const QString input = writeFile(QDir::tempPath() + QStringLiteral("/") +
-                                            QUuid::createUuid().toString(QUuid::Id128),
-                                        "a");
+        const QString input = writeFile(
+            QDir::tempPath() + QStringLiteral("/") + QUuid::createUuid().toString(QUuid::Id128),
+            "a");
         f.addListed(input);
         f.addListed(input);
-        QVERIFY(QFile::setPermissions(f.folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QVERIFY(
+            QFile::setPermissions(f.folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         f.start();
-        QFile::setPermissions(f.folder.path(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(f.folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner);
         QFile::remove(input);
         QCOMPARE(f.env.dialogs.errorReports().size(), 1);
         QVERIFY(f.env.dialogs.errorReports().front().endsWith(report(QString(), 140).mid(2)));
@@ -285,11 +281,13 @@ private slots:
     void directionEnablesSeparators() {
         JoinFixture f;
         f.form->Option2->click();
-        for (QWidget* control : f.form->findChild<QWidget*>(QStringLiteral("Frame2"))->findChildren<QWidget*>())
+        for (QWidget* control :
+             f.form->findChild<QWidget*>(QStringLiteral("Frame2"))->findChildren<QWidget*>())
             QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
         f.form->Option7->click();
         f.form->Option1->click();
-        for (QWidget* control : f.form->findChild<QWidget*>(QStringLiteral("Frame2"))->findChildren<QWidget*>())
+        for (QWidget* control :
+             f.form->findChild<QWidget*>(QStringLiteral("Frame2"))->findChildren<QWidget*>())
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
         QVERIFY(f.form->Option7->isChecked());
     }
@@ -297,9 +295,12 @@ private slots:
     void pickingTheOutputFolder_data() {
         QTest::addColumn<QString>("picked");
         QTest::addColumn<QString>("text2");
-        QTest::newRow("folder") << "/srv/logs" << "/srv/logs/";
-        QTest::newRow("root") << "/" << "/";
-        QTest::newRow("cancel") << "" << "<unchanged>";
+        QTest::newRow("folder") << "/srv/logs"
+                                << "/srv/logs/";
+        QTest::newRow("root") << "/"
+                              << "/";
+        QTest::newRow("cancel") << ""
+                                << "<unchanged>";
     }
     void pickingTheOutputFolder() {
         QFETCH(QString, picked);

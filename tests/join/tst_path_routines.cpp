@@ -6,26 +6,40 @@ using namespace varrowby;
 
 class TestPathRoutines : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void collapseBackslashes_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
         // The Windows form.
-        QTest::newRow("doubled inside") << R"(C:\out\\joined.log)" << R"(C:\out\joined.log)";
-        QTest::newRow("clean") << R"(C:\out\joined.log)" << R"(C:\out\joined.log)";
-        QTest::newRow("network") << R"(\\server\share\\joined.log)" << R"(\\server\share\joined.log)";
-        QTest::newRow("four leading") << R"(\\\\server\share)" << R"(\\server\share)";
-        QTest::newRow("one leading") << R"(\folder\joined.log)" << R"(\\folder\joined.log)";
-        QTest::newRow("three become two") << R"(C:\a\\\b)" << R"(C:\a\\b)";
-        QTest::newRow("four become two") << R"(C:\a\\\\b)" << R"(C:\a\\b)";
+        QTest::newRow("doubled inside") << R"(C:\out\\joined.log)"
+                                        << R"(C:\out\joined.log)";
+        QTest::newRow("clean") << R"(C:\out\joined.log)"
+                               << R"(C:\out\joined.log)";
+        QTest::newRow("network") << R"(\\server\share\\joined.log)"
+                                 << R"(\\server\share\joined.log)";
+        QTest::newRow("four leading") << R"(\\\\server\share)"
+                                      << R"(\\server\share)";
+        QTest::newRow("one leading") << R"(\folder\joined.log)"
+                                     << R"(\\folder\joined.log)";
+        QTest::newRow("three become two") << R"(C:\a\\\b)"
+                                          << R"(C:\a\\b)";
+        QTest::newRow("four become two") << R"(C:\a\\\\b)"
+                                         << R"(C:\a\\b)";
         // The native form.
-        QTest::newRow("folder with final slash") << "/home/u/out//joined.log" << "/home/u/out/joined.log";
-        QTest::newRow("root") << "//joined.log" << "/joined.log";
-        QTest::newRow("leading run") << "///srv/logs" << "/srv/logs";
-        QTest::newRow("three slashes") << "/a///b" << "/a//b";
-        QTest::newRow("relative") << "out//a.log" << "out/a.log";
-        QTest::newRow("only slashes") << "////" << "/";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("folder with final slash") << "/home/u/out//joined.log"
+                                                 << "/home/u/out/joined.log";
+        QTest::newRow("root") << "//joined.log"
+                              << "/joined.log";
+        QTest::newRow("leading run") << "///srv/logs"
+                                     << "/srv/logs";
+        QTest::newRow("three slashes") << "/a///b"
+                                       << "/a//b";
+        QTest::newRow("relative") << "out//a.log"
+                                  << "out/a.log";
+        QTest::newRow("only slashes") << "////"
+                                      << "/";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void collapseBackslashes() {
         QFETCH(QString, input);
@@ -36,9 +50,12 @@ private slots:
     void getFileName_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("full path") << "/var/logs/app.log" << "app.log";
-        QTest::newRow("bare name") << "app.log" << "app.log";
-        QTest::newRow("folder") << "/var/logs/" << "";
+        QTest::newRow("full path") << "/var/logs/app.log"
+                                   << "app.log";
+        QTest::newRow("bare name") << "app.log"
+                                   << "app.log";
+        QTest::newRow("folder") << "/var/logs/"
+                                << "";
     }
     void getFileName() {
         QFETCH(QString, path);

@@ -10,7 +10,7 @@ using varrowby::test::RecordingReporter;
 
 class TestSettingsStore : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         QSettings store(QSettings::IniFormat, QSettings::UserScope, settings::kApplication);
         store.clear();
@@ -23,8 +23,7 @@ private slots:
         QTest::newRow("blanks kept") << QStringLiteral("  ; ");
         QTest::newRow("every code 1-255") << [] {
             QString all;
-            for (int c = 1; c < 256; ++c)
-                all += QChar(c);
+            for (int c = 1; c < 256; ++c) all += QChar(c);
             return all;
         }();
         QTest::newRow("looks like a variant") << QStringLiteral("@ByteArray(x)");
@@ -67,7 +66,8 @@ private slots:
         RecordingReporter reporter;
         ErrorTrap trap(reporter, kFormModule + QStringLiteral("PushButton8_Click"));
         QStringList done;
-        QVERIFY(!trap.step(104, [] { throw RuntimeError(70, QStringLiteral("Permission denied")); }));
+        QVERIFY(
+            !trap.step(104, [] { throw RuntimeError(70, QStringLiteral("Permission denied")); }));
         QVERIFY(trap.step(106, [&] { done << QStringLiteral("106"); }));
         QCOMPARE(done, QStringList{QStringLiteral("106")});
         QCOMPARE(reporter.reports,

@@ -27,18 +27,20 @@ QString recorded(TestPlatform& env) {
 
 class TestSamples : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void firstStartRecordsLaterStartsKeep() {
         TestPlatform env;
         const QString samples = env.programFolder() + QStringLiteral("/Samples");
         writeFile(samples + QStringLiteral("/b.log"), "b");
         writeFile(samples + QStringLiteral("/a.log"), "a");
         env.makeForm();
-        QCOMPARE(recorded(env), samples + QStringLiteral("/a.log|") + samples + QStringLiteral("/b.log"));
+        QCOMPARE(recorded(env),
+                 samples + QStringLiteral("/a.log|") + samples + QStringLiteral("/b.log"));
         QVERIFY(env.stored(settings::kSnapshot) != recorded(env));  // never stored plain
         writeFile(samples + QStringLiteral("/c.log"), "c");
         env.makeForm();
-        QCOMPARE(recorded(env), samples + QStringLiteral("/a.log|") + samples + QStringLiteral("/b.log"));
+        QCOMPARE(recorded(env),
+                 samples + QStringLiteral("/a.log|") + samples + QStringLiteral("/b.log"));
     }
 
     void noSamplesFolderStoresEmptyText() {
@@ -85,9 +87,10 @@ private slots:
         auto form = env.makeForm();
         env.settings.failingKeys = {settings::kSnapshot};
         form->PushButton7->click();
-        QCOMPARE(env.dialogs.errorReports(),
-                 QStringList{"Permission denied\r\nin Quillet2021/08/31.Form1.PushButton7_Click at line "
-                             "100\r\rPlease email screenshot of this message to support@example.com"});
+        QCOMPARE(
+            env.dialogs.errorReports(),
+            QStringList{"Permission denied\r\nin Quillet2021/08/31.Form1.PushButton7_Click at line "
+                        "100\r\rPlease email screenshot of this message to support@example.com"});
         QCOMPARE(env.dialogs.texts(ShownDialog::Question), QStringList());
     }
 };

@@ -9,8 +9,7 @@ namespace varrowby::test {
 
 void FakeDialogs::message(const QString& title, const QString& text) {
     shown.append({ShownDialog::Message, title, text});
-    if (onMessage)
-        onMessage();
+    if (onMessage) onMessage();
 }
 
 bool FakeDialogs::askYesNo(const QString& title, const QString& text) {
@@ -43,14 +42,12 @@ QString FakeDialogs::browseForFolder(QWidget*, const QString& prompt, const QStr
 QStringList FakeDialogs::texts(ShownDialog::Kind kind) const {
     QStringList result;
     for (const ShownDialog& dialog : shown)
-        if (dialog.kind == kind)
-            result << dialog.text;
+        if (dialog.kind == kind) result << dialog.text;
     return result;
 }
 
 void FakeShell::openUrl(const QString& address) {
-    if (failToOpenUrl)
-        throw RuntimeError(errors::FileNotFound, QStringLiteral("File not found"));
+    if (failToOpenUrl) throw RuntimeError(errors::FileNotFound, QStringLiteral("File not found"));
     openedUrls << address;
 }
 
@@ -68,13 +65,17 @@ void FailableSettingsStore::SaveSetting(const QString& application, const QStrin
     QtSettingsStore::SaveSetting(application, section, key, value);
 }
 
-TestPlatform::TestPlatform() { clearSettingsStore(); }
+TestPlatform::TestPlatform() {
+    clearSettingsStore();
+}
 
 Platform TestPlatform::platform() {
     return Platform{dialogs, shell, events, mouse, random, settings, programFolder_.path()};
 }
 
-std::unique_ptr<Form1> TestPlatform::makeForm() { return std::make_unique<Form1>(platform()); }
+std::unique_ptr<Form1> TestPlatform::makeForm() {
+    return std::make_unique<Form1>(platform());
+}
 
 QString TestPlatform::stored(const QString& key) const {
     QSettings store(QSettings::IniFormat, QSettings::UserScope, settings::kApplication);
@@ -93,8 +94,7 @@ void TestPlatform::store(const QString& key, const QString& value) {
 QStringList listEntries(const Form1& form) {
     QStringList texts;
     FileList list(*form.ListView1);
-    for (int i = 1; i <= list.count(); ++i)
-        texts << list.text(i);
+    for (int i = 1; i <= list.count(); ++i) texts << list.text(i);
     return texts;
 }
 

@@ -21,7 +21,7 @@ struct ShownDialog {
 
 // Answers every dialog from scripted queues and records what was shown.
 class FakeDialogs : public Dialogs {
-public:
+  public:
     void message(const QString& title, const QString& text) override;
     bool askYesNo(const QString& title, const QString& text) override;
     void reportError(const QString& text) override;
@@ -36,17 +36,17 @@ public:
     QStringList errorReports() const { return texts(ShownDialog::ErrorReport); }
 
     QList<ShownDialog> shown;
-    QList<bool> yesNoAnswers;                          // default No
-    QStringList inputAnswers;                          // default Cancel
-    QList<std::function<QString()>> openFileAnswers;   // default Cancel; may throw
-    QStringList folderAnswers;                         // default Cancel
+    QList<bool> yesNoAnswers;                         // default No
+    QStringList inputAnswers;                         // default Cancel
+    QList<std::function<QString()>> openFileAnswers;  // default Cancel; may throw
+    QStringList folderAnswers;                        // default Cancel
     QString lastInputDefault;
     QString lastOpenFilesFilter;
-    std::function<void()> onMessage;                   // runs while a message is shown
+    std::function<void()> onMessage;  // runs while a message is shown
 };
 
 class FakeShell : public Shell {
-public:
+  public:
     void openFolder(const QString& path) override { openedFolders << path; }
     void openUrl(const QString& address) override;
     QString desktopFolder() override { return desktop; }
@@ -58,24 +58,23 @@ public:
 };
 
 class FakeEventYield : public EventYield {
-public:
+  public:
     void processPendingEvents() override {
         ++count;
-        if (onYield)
-            onYield();
+        if (onYield) onYield();
     }
     int count = 0;
     std::function<void()> onYield;  // what "the user" does while the command yields
 };
 
 class FakeMousePosition : public MousePosition {
-public:
+  public:
     QPoint screenPosition() override { return position; }
     QPoint position{0, 330};
 };
 
 class FakeRandomDraw : public RandomDraw {
-public:
+  public:
     void seedWithTimeOfDay() override { seeded = true; }
     double uniform() override { return value; }
     double value = 0.5;  // draws 51
@@ -84,7 +83,7 @@ public:
 
 // The real store in the test's temporary home, with keys that can be made to fail.
 class FailableSettingsStore : public QtSettingsStore {
-public:
+  public:
     QString GetSetting(const QString& application, const QString& section, const QString& key,
                        const QVariant& defaultValue) override;
     void SaveSetting(const QString& application, const QString& section, const QString& key,
@@ -95,7 +94,7 @@ public:
 
 // Fakes, a program folder and a fresh settings store for one test.
 class TestPlatform {
-public:
+  public:
     TestPlatform();
     Platform platform();
     std::unique_ptr<Form1> makeForm();
@@ -112,7 +111,7 @@ public:
     FakeRandomDraw random;
     FailableSettingsStore settings;
 
-private:
+  private:
     QTemporaryDir programFolder_;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace varrowby::test {
 
@@ -10,7 +10,7 @@ namespace varrowby::test {
 // failure that no privilege can get round. The process ignores SIGXFSZ, as the
 // program itself does.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &old_);
         oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -23,11 +23,13 @@ public:
         std::signal(SIGXFSZ, oldHandler_);
     }
 
-private:
+  private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };
 
-inline bool runningAsRoot() { return geteuid() == 0; }
+inline bool runningAsRoot() {
+    return geteuid() == 0;
+}
 
 }  // namespace varrowby::test
