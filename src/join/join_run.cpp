@@ -75,10 +75,12 @@ void PushButton2_Click(JoinWindow& window) {
         JoinOutcome outcome = JoinOutcome::Failed;
         if (window.vertical.isChecked()) {
             WindowJoinCallbacks callbacks(window, trap, join_steps::VerticalEntry);
-            outcome = joinVertically(fileCount, outputPath, callbacks);
+            // Anything the engine cannot turn into a report of its own (memory
+            // running out on a gigantic line, say) is reported here.
+            trap.step(118, [&] { outcome = joinVertically(fileCount, outputPath, callbacks); });
         } else if (window.horizontal.isChecked()) {
             WindowJoinCallbacks callbacks(window, trap, join_steps::HorizontalEntry);
-            outcome = joinHorizontally(fileCount, outputPath, callbacks);
+            trap.step(146, [&] { outcome = joinHorizontally(fileCount, outputPath, callbacks); });
         }
         if (outcome == JoinOutcome::Cancelled) return;  // the window is gone
         window.pointer.set(PointerSetting::Default);
