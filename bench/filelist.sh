@@ -16,12 +16,15 @@ if [ ! -f "$tree/.complete" ]; then
     done
     touch "$tree/.complete"
 fi
+# The command stores its extension and folder: keep that out of the user's settings.
+export HOME="$BENCH_DATA/home" XDG_CONFIG_HOME="$BENCH_DATA/home/.config" QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME"
 echo "tree: $(find "$tree" -type f -name 'app*' | wc -l) files in $(find "$tree" -mindepth 1 -type d | wc -l) folders"
 echo "find lists $(find "$tree" -name '*.log' -type f -readable | wc -l); varrowby adds $("$BENCH_BIN/varrowby-walk-bench" "$tree" log)"
 
 hyperfine -N -w 2 -r "$runs" --export-json "$BENCH_DATA/walk.json" \
     -n find "find $tree -name *.log -type f -readable" \
     -n varrowby "$BENCH_BIN/varrowby-walk-bench $tree log" >/dev/null
-print_ratio "add all *.log of 100,000 files vs find" "$BENCH_DATA/walk.json" "<= 3"
+print_ratio "\"Add All\" *.log, 100,000 files, vs find" "$BENCH_DATA/walk.json" "<= 3"
 
-QT_QPA_PLATFORM=offscreen "$BENCH_BIN/varrowby-list-bench" 100000
+"$BENCH_BIN/varrowby-list-bench" 100000

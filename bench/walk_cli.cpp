@@ -1,42 +1,58 @@
-// Adds every admitted file with one extension under a folder tree, as
-// "Add All Log Files In Folder" does, and prints how many there were:
+// Runs "Add All Log Files In Folder" on a folder tree, with the extension and
+// the folder given here instead of typed, into a list shown offscreen, and
+// prints how many entries it added:
 //   varrowby-walk-bench FOLDER EXTENSION
-#include "filelist/folder_walk.h"
+#include "filelist/add_commands.h"
+#include "filelist/file_list_view.h"
+#include "platform/qt_shell.h"
 
-#include <QCoreApplication>
-#include <QStringList>
+#include <QApplication>
 #include <cstdio>
 
 namespace {
 
-struct NoYield : varrowby::EventYield {
-    void processPendingEvents() override {}
-};
-
-struct PrintingReporter : varrowby::ErrorReporter {
-    void reportError(const QString& text) override {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
+// Answers the command's two questions and prints anything else it shows.
+struct ScriptedDialogs : varrowby::Dialogs {
+    QString extension, folder;
+    void message(const QString&, const QString& text) override { print(text); }
+    bool askYesNo(const QString&, const QString& text) override { return print(text), false; }
+    void reportError(const QString& text) override { print(text); }
+    QString inputBox(const QString&, const QString&, const QString&) override { return extension; }
+    QString openFiles(QWidget*, const QString&, const QString&) override { return {}; }
+    QString browseForFolder(QWidget*, const QString&, const QString&) override { return folder; }
+    static void print(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 };
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {
         std::fprintf(stderr, "usage: %s FOLDER EXTENSION\n", argv[0]);
         return 2;
     }
-    NoYield events;
-    PrintingReporter reporter;
-    varrowby::WalkContext context{events, reporter};
-    QStringList folders{args[1] + QLatin1Char('/')};
-    varrowby::GetSubDirectories2016(folders, true, context);
-    const QString pattern = QStringLiteral("*.") + args[2];
-    QStringList added;
-    for (const QString& entry : folders)
-        added << varrowby::admittedFilesInFolder(entry.chopped(1), pattern);
-    std::printf("%lld\n", static_cast<long long>(added.size()));
+    ScriptedDialogs dialogs;
+    dialogs.folder = args[1];
+    dialogs.extension = args[2];
+    varrowby::QtShell shell;
+    varrowby::QtEventYield events;
+    varrowby::QtMousePosition mouse;
+    varrowby::StdRandomDraw random;
+    varrowby::QtSettingsStore settings;
+    const varrowby::Platform platform{dialogs, shell, events, mouse, random, settings, QString()};
+
+    QWidget window;
+    window.resize(536, 603);
+    auto* view = new varrowby::FileListView(&window);
+    view->setGeometry(8, 8, 456, 169);
+    window.show();
+    varrowby::PointerSetting pointer(window);
+    varrowby::FileListWindow command{
+        platform, QStringLiteral("Varrowby"), varrowby::FileList(*view), pointer,
+        &window,  [] { return false; }};
+    varrowby::PushButton3_Click(command);
+    QCoreApplication::processEvents();
+    std::printf("%d\n", command.list.count());
     return 0;
 }

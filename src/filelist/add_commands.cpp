@@ -78,7 +78,7 @@ void PushButton3_Click(FileListWindow& window) {
         if (window.closing()) return;
         QStringList paths;
         trap.step(124, [&] { paths = admittedFilesInFolder(entry.chopped(1), pattern); });
-        for (const QString& path : paths) trap.step(128, [&] { window.list.AddFileToList(path); });
+        trap.step(128, [&] { window.list.AddFilesToList(paths); });
     }
     trap.step(138, [&] { window.pointer.set(PointerSetting::Default); });
 }
@@ -95,9 +95,8 @@ void dropFilesOnList(FileListWindow& window, const QStringList& paths) {
         QStringList folders{path + QLatin1Char('/')};
         GetSubDirectories2016(folders, true, context);
         for (const QString& folder : folders)
-            for (const QString& admitted :
-                 admittedFilesInFolder(folder.chopped(1), QStringLiteral("*.*")))
-                window.list.AddFileToList(admitted);
+            window.list.AddFilesToList(
+                admittedFilesInFolder(folder.chopped(1), QStringLiteral("*.*")));
     }
 }
 

@@ -31,6 +31,13 @@ void FileList::AddFileToList(const QString& path) {
     view_.addTopLevelItem(makeEntry(path));
 }
 
+void FileList::AddFilesToList(const QStringList& paths) {
+    QList<QTreeWidgetItem*> entries;
+    entries.reserve(paths.size());
+    for (const QString& path : paths) entries << makeEntry(path);
+    view_.addTopLevelItems(entries);
+}
+
 void FileList::insert(int position, const QString& path) {
     view_.insertTopLevelItem(position - 1, makeEntry(path));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -19,6 +19,8 @@ class FileList {
     void setText(int position, const QString& text);
     // Appends an entry at the bottom, as given.
     void AddFileToList(const QString& path);
+    // Appends several entries at once, in order (one update of the view).
+    void AddFilesToList(const QStringList& paths);
     // Inserts an entry so that it stands at a 1-based position.
     void insert(int position, const QString& path);
     void remove(int position);

@@ -28,10 +28,9 @@ bool passesNameScreen(const QString& name) {
 void examineFolder(const QString& folder, QStringList& found, WalkContext& context) {
     context.events.processPendingEvents();
     if (!passesFolderScreen(folder)) return;
-    const FolderListing listing = listFolder(folder);
+    const FolderListing listing = listSubfolders(folder);
     if (listing.errorNumber != 0) throw RuntimeError(listing.errorNumber, listing.errorText);
     for (const FolderEntry& entry : listing.entries) {
-        if (!entry.isDirectory) continue;
         context.events.processPendingEvents();
         if (passesNameScreen(entry.name)) found << folder + entry.name + QLatin1Char('/');
     }
@@ -68,6 +67,10 @@ void GetSubDirectories2016(QStringList& folders, bool recurse, WalkContext& cont
 
 bool matchesWildcard(const QString& name, const QString& pattern) {
     if (pattern == QStringLiteral("*.*") || pattern == QStringLiteral("*")) return true;
+    // The usual "*.ext": a comparison of the name's end.
+    if (pattern.startsWith(QStringLiteral("*.")) && !pattern.mid(1).contains(QLatin1Char('*')) &&
+        !pattern.contains(QLatin1Char('?')))
+        return name.endsWith(QStringView(pattern).mid(1), Qt::CaseInsensitive);
     // Greedy matching with one backtrack point for the last "*".
     qsizetype n = 0, p = 0, starP = -1, starN = 0;
     while (n < name.size()) {
@@ -92,11 +95,10 @@ bool matchesWildcard(const QString& name, const QString& pattern) {
 
 QStringList GetFilesInFolder(const QString& folder, const QString& pattern) {
     const QString base = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    const auto matches = [&](const QString& name) { return matchesWildcard(name, pattern); };
     QStringList names;
-    for (const FolderEntry& entry : listFolder(base).entries) {
-        if (entry.isDirectory || !matchesWildcard(entry.name, pattern)) continue;
-        if (FileIsAccessible(base + entry.name)) names << entry.name;
-    }
+    for (const FolderEntry& entry : listFolder(base, matches).entries)
+        if (entry.accessible) names << entry.name;
     return names;
 }
 
@@ -110,19 +112,14 @@ bool HasBadCharacters(const QString& name) {
     return false;
 }
 
-std::optional<QString> admitFolderFile(const QString& folder, const QString& name) {
-    if (name.startsWith(QLatin1Char('~'))) return std::nullopt;
-    const QString candidate = folder + QLatin1Char('/') + name;
-    const std::optional<int> word = accessibleFileAttributes(candidate);
-    if (!word || *word == attributes::Hidden + attributes::Archive) return std::nullopt;
-    return CollapseBackslashes(candidate);
-}
-
 QStringList admittedFilesInFolder(const QString& folder, const QString& pattern) {
+    const auto candidate = [&](const QString& name) {
+        return !name.startsWith(QLatin1Char('~')) && matchesWildcard(name, pattern);
+    };
     QStringList paths;
-    for (const FolderEntry& entry : listFolder(folder + QLatin1Char('/')).entries) {
-        if (entry.isDirectory || !matchesWildcard(entry.name, pattern)) continue;
-        if (std::optional<QString> path = admitFolderFile(folder, entry.name)) paths << *path;
+    for (const FolderEntry& entry : listFolder(folder + QLatin1Char('/'), candidate).entries) {
+        if (entry.accessible && !entry.hiddenArchiveOnly)
+            paths << CollapseBackslashes(folder + QLatin1Char('/') + entry.name);
     }
     return paths;
 }

@@ -5,7 +5,6 @@
 
 #include <QStringList>
 #include <functional>
-#include <optional>
 
 namespace varrowby {
 
@@ -31,13 +30,10 @@ QStringList GetFilesInFolder(const QString& folder, const QString& pattern);
 // from 127 to 159, "?", or bytes the locale's encoding cannot carry.
 bool HasBadCharacters(const QString& name);
 
-// The admission rule for a file found in a folder: names starting with "~",
-// files that cannot be opened and files whose attribute word is exactly hidden
-// plus archive (34) stay out. Gives the cleaned path of an admitted file.
-std::optional<QString> admitFolderFile(const QString& folder, const QString& name);
-
-// The cleaned paths of the admitted files of `folder` that match the pattern:
-// GetFilesInFolder followed by the admission rule, with each file opened once.
+// The files of `folder` (given without a final "/") that match the pattern and
+// pass the admission rule, as cleaned paths in listing order: names starting
+// with "~", files that cannot be opened and files whose attribute word is
+// exactly hidden plus archive (34) stay out. Each file is opened once.
 QStringList admittedFilesInFolder(const QString& folder, const QString& pattern);
 
 // Wildcard matching as the "*.ext" patterns are meant: letters without regard to

@@ -24,6 +24,10 @@ QString collapsePairs(QStringView text) {
 }  // namespace
 
 QString CollapseBackslashes(const QString& path) {
+    // The usual case: nothing to collapse, and the text is shared, not copied.
+    if (!path.startsWith(QLatin1Char('\\')) && !path.contains(QStringLiteral("//")) &&
+        !path.contains(QStringLiteral("\\\\")))
+        return path;
     if (path.isEmpty() || !isSeparator(path.front())) return collapsePairs(path);
     const QChar lead = path.front();
     qsizetype rest = 1;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace varrowby {
 
@@ -35,9 +36,8 @@ int errorNumberFor(int error) {
     }
 }
 
-int fileAttributes(const QString& path, mode_t mode) {
-    return attributes::Archive +
-           (lastName(path).startsWith(QLatin1Char('.')) ? attributes::Hidden : 0) +
+int fileAttributes(const QString& name, mode_t mode) {
+    return attributes::Archive + (name.startsWith(QLatin1Char('.')) ? attributes::Hidden : 0) +
            ((mode & S_IWUSR) ? 0 : attributes::ReadOnly);
 }
 
@@ -56,30 +56,28 @@ std::optional<int> attributeWord(const QString& path) {
         return attributes::Directory + (dotName ? attributes::Hidden + attributes::System : 0) +
                (link ? attributes::ReparsePoint : 0);
     }
-    return fileAttributes(path, target.st_mode);
+    return fileAttributes(lastName(path), target.st_mode);
 }
 
 bool isRootFolder(const QString& path) {
     return !path.isEmpty() && QDir::cleanPath(path) == QStringLiteral("/");
 }
 
-std::optional<int> accessibleFileAttributes(const QString& path) {
-    if (path.isEmpty()) return std::nullopt;
+bool FileIsAccessible(const QString& path) {
+    if (path.isEmpty()) return false;
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return false;
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     ::close(fd);
-    if (!regular) return std::nullopt;
-    return fileAttributes(path, info.st_mode);
+    return regular;
 }
 
-bool FileIsAccessible(const QString& path) {
-    return accessibleFileAttributes(path).has_value();
-}
+namespace {
 
-FolderListing listFolder(const QString& folder) {
+FolderListing readFolder(const QString& folder, bool foldersOnly,
+                         const std::function<bool(const QString& name)>& testFile) {
     FolderListing listing;
     const QByteArray native = QFile::encodeName(folder);
     DIR* dir = ::opendir(native.constData());
@@ -89,25 +87,37 @@ FolderListing listFolder(const QString& folder) {
         return listing;
     }
     const int dirFd = ::dirfd(dir);
-    std::vector<std::pair<QByteArray, FolderEntry>> found;
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
+    std::vector<std::pair<std::string, FolderEntry>> found;  // short names need no allocation
+    for (;;) {
+        errno = 0;  // tells the end of the listing from a failure
+        const dirent* entry = ::readdir(dir);
+        if (!entry) break;
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
         FolderEntry item;
         unsigned char type = entry->d_type;
-        if (type == DT_LNK || type == DT_UNKNOWN) {
-            struct stat info {};  // follow the link to what it names
-            if (::fstatat(dirFd, name, &info, 0) == 0)
-                type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
-            else
-                type = DT_UNKNOWN;
+        struct stat info {};
+        bool haveInfo = false;
+        if (type == DT_LNK || type == DT_UNKNOWN) {  // follow the link to what it names
+            haveInfo = ::fstatat(dirFd, name, &info, 0) == 0;
+            type = !haveInfo               ? DT_UNKNOWN
+                   : S_ISDIR(info.st_mode) ? DT_DIR
+                   : S_ISREG(info.st_mode) ? DT_REG
+                                           : DT_UNKNOWN;
         }
+        if (foldersOnly && type != DT_DIR) continue;  // no name to decode
         item.isDirectory = type == DT_DIR;
         item.isRegularFile = type == DT_REG;
         item.name = QFile::decodeName(name);
-        found.emplace_back(QByteArray(name), std::move(item));
-        errno = 0;
+        if (item.isRegularFile && testFile && testFile(item.name)) {
+            item.accessible = ::faccessat(dirFd, name, R_OK, AT_EACCESS) == 0;
+            // Only a dot name can make the word 34, and only its mode tells.
+            if (item.accessible && name[0] == '.' &&
+                (haveInfo || ::fstatat(dirFd, name, &info, 0) == 0))
+                item.hiddenArchiveOnly = fileAttributes(item.name, info.st_mode) ==
+                                         attributes::Archive + attributes::Hidden;
+        }
+        found.emplace_back(name, std::move(item));
     }
     if (errno != 0) {
         listing.errorNumber = errorNumberFor(errno);
@@ -119,6 +129,17 @@ FolderListing listFolder(const QString& folder) {
     listing.entries.reserve(found.size());
     for (auto& [bytes, item] : found) listing.entries.push_back(std::move(item));
     return listing;
+}
+
+}  // namespace
+
+FolderListing listFolder(const QString& folder,
+                         const std::function<bool(const QString& name)>& testFile) {
+    return readFolder(folder, false, testFile);
+}
+
+FolderListing listSubfolders(const QString& folder) {
+    return readFolder(folder, true, nullptr);
 }
 
 }  // namespace varrowby

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,14 +31,14 @@ bool isRootFolder(const QString& path);
 // devices answer false.
 bool FileIsAccessible(const QString& path);
 
-// The attribute word of a file that FileIsAccessible lets through, read from the
-// same open; nothing for any other path.
-std::optional<int> accessibleFileAttributes(const QString& path);
-
 struct FolderEntry {
     QString name;
     bool isDirectory = false;    // links followed
     bool isRegularFile = false;  // links followed
+    // For the files the caller asked to test: whether it passes FileIsAccessible,
+    // and whether its attribute word is exactly hidden plus archive (34).
+    bool accessible = false;
+    bool hiddenArchiveOnly = false;
 };
 
 struct FolderListing {
@@ -47,6 +48,13 @@ struct FolderListing {
 };
 
 // Lists a folder's entries but "." and "..", in byte order of their names.
-FolderListing listFolder(const QString& folder);
+// Entries whose names `testFile` picks are tested as FileIsAccessible tests,
+// from the open folder and without opening them: a regular file (links
+// followed) that the program may read.
+FolderListing listFolder(const QString& folder,
+                         const std::function<bool(const QString& name)>& testFile = nullptr);
+
+// Lists only a folder's subfolders (links followed), in byte order of their names.
+FolderListing listSubfolders(const QString& folder);
 
 }  // namespace varrowby

@@ -42,6 +42,8 @@ class TestFolderWalk : public QObject {
     void levelByLevel() {
         QTemporaryDir dir;
         makeFolders(dir.path(), {"A/B/C", "A/D"});
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")),
+                            dir.filePath(QStringLiteral("A/B/broken"))));
         const QString a = dir.filePath(QStringLiteral("A/"));
         QCOMPARE(walk(dir.path(), {a}), (QStringList{"A/", "A/B/", "A/D/", "A/B/C/"}));
         QCOMPARE(walk(dir.path(), {a}, false), (QStringList{"A/", "A/B/", "A/D/"}));
@@ -142,6 +144,10 @@ class TestFolderWalk : public QObject {
             GetFilesInFolder(f + QLatin1Char('/'), QStringLiteral("*.*")),
             (QStringList{".hidden.log", "A.LOG", "B.log", "a.log", "b.log", "noext", "x.txt"}));
         QCOMPARE(GetFilesInFolder(f, QStringLiteral("*.doc")), QStringList());
+        if (!runningAsRoot()) {  // a file this user may not read is left out
+            QVERIFY(QFile::setPermissions(f + QStringLiteral("/a.log"), QFileDevice::WriteOwner));
+            QCOMPARE(GetFilesInFolder(f, QStringLiteral("a*")), QStringList{"A.LOG"});
+        }
         QCOMPARE(GetFilesInFolder(dir.filePath(QStringLiteral("missing")), QStringLiteral("*.*")),
                  QStringList());
     }
@@ -197,9 +203,9 @@ class TestFolderWalk : public QObject {
         QTemporaryDir dir;
         const QString path = writeFile(dir.filePath(name), "x");
         QVERIFY(QFile::setPermissions(path, permissions));
-        const std::optional<QString> result = admitFolderFile(dir.path() + QLatin1Char('/'), name);
-        QCOMPARE(result.has_value(), admitted);
-        if (admitted) QCOMPARE(*result, path);  // the doubled "/" collapsed
+        // The folder with a final "/": the doubled "/" is collapsed.
+        QCOMPARE(admittedFilesInFolder(dir.path() + QLatin1Char('/'), QStringLiteral("*.*")),
+                 admitted ? QStringList{path} : QStringList());
     }
 
     void badCharacters_data() {
