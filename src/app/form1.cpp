@@ -57,8 +57,13 @@ void Form1::connectHandlers() {
             [this](QPoint at) { dragReorder_->pointerMove(at); });
     connect(ListView1, &FileListView::mouseUp, this, [this] { dragReorder_->mouseUp(); });
     connect(PushButton7, &QPushButton::clicked, this, &Form1::PushButton7_Click);
-    connect(Option1, &QRadioButton::clicked, this, &Form1::Option1_Click);
-    connect(Option2, &QRadioButton::clicked, this, &Form1::Option2_Click);
+    // The direction handlers run when their option becomes selected, by mouse or keyboard.
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Option1_Click();
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Option2_Click();
+    });
     connect(PushButton2, &QPushButton::clicked, this, &Form1::PushButton2_Click);
     connect(PushButton8, &QPushButton::clicked, this, &Form1::PushButton8_Click);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);

@@ -232,21 +232,26 @@ class TestFileList : public QObject {
         QCOMPARE(f.env.dialogs.messages(), QStringList());
     }
 
+    // "*" takes every extension, hidden files included, but not "~" names nor
+    // hidden files of attribute word 34; the next run offers what was used last.
     void addAllRemembersAndStar() {
         ListFixture f;
         QTemporaryDir dir;
         const QString d = makeTree(dir);
         f.env.dialogs.inputAnswers << QStringLiteral("*") << QStringLiteral("txt");
-        f.env.dialogs.folderAnswers << d + QStringLiteral("/x") << d;
+        f.env.dialogs.folderAnswers << d << d + QStringLiteral("/x");
         f.form->PushButton3->click();
-        QCOMPARE(listEntries(*f.form), QStringList{d + "/x/b.log"});
+        QCOMPARE(listEntries(*f.form),
+                 (QStringList{d + "/.kept.log", d + "/a.log", d + "/notes.txt", d + "/x/b.log",
+                              d + "/y/z/c.log"}));
         QCOMPARE(f.env.stored(settings::kExtension), QStringLiteral("*"));
-        QCOMPARE(f.env.stored(settings::kLastFolder), d + QStringLiteral("/x"));
+        QCOMPARE(f.env.stored(settings::kLastFolder), d);
         f.form->PushButton6->click();
         f.form->PushButton3->click();
         QCOMPARE(f.env.dialogs.lastInputDefault, QStringLiteral("*"));
-        QCOMPARE(f.env.dialogs.shown.back().text, d + QStringLiteral("/x"));  // the picker's start
-        QCOMPARE(listEntries(*f.form), QStringList{d + "/notes.txt"});
+        QCOMPARE(f.env.dialogs.shown.back().text, d);   // the picker's start
+        QCOMPARE(listEntries(*f.form), QStringList());  // no txt below x
+        QCOMPARE(f.env.stored(settings::kLastFolder), d + QStringLiteral("/x"));
     }
 
     void addAllCancelled() {
