@@ -43,31 +43,35 @@ Form1::Form1(const Platform& platform, QWidget* parent)
 Form1::~Form1() = default;
 
 void Form1::connectHandlers() {
-    connect(PushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
-    connect(PushButton3, &QPushButton::clicked, this, &Form1::PushButton3_Click);
+    // The file list and its commands.
     connect(PushButton4, &QPushButton::clicked, this, &Form1::PushButton4_Click);
     connect(PushButton5, &QPushButton::clicked, this, &Form1::PushButton5_Click);
     connect(PushButton6, &QPushButton::clicked, this, &Form1::PushButton6_Click);
     connect(ListView1, &FileListView::deletePressed, this, &Form1::ListView1_KeyDelete);
     connect(ListView1, &FileListView::doubleClickedAnywhere, this, &Form1::ListView1_DblClick);
-    connect(ListView1, &FileListView::filesDropped, this, &Form1::ListView1_OLEDragDrop);
+    // Reordering by hand.
     connect(ListView1, &QTreeWidget::itemPressed, this, [this] { dragReorder_->itemClick(); });
     connect(ListView1, &FileListView::mouseDown, this, [this] { dragReorder_->mouseDown(); });
     connect(ListView1, &FileListView::pointerMoved, this,
             [this](QPoint at) { dragReorder_->pointerMove(at); });
     connect(ListView1, &FileListView::mouseUp, this, [this] { dragReorder_->mouseUp(); });
+    // The ways of adding files.
+    connect(PushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
+    connect(PushButton3, &QPushButton::clicked, this, &Form1::PushButton3_Click);
     connect(PushButton7, &QPushButton::clicked, this, &Form1::PushButton7_Click);
-    // The direction handlers run when their option becomes selected, by mouse or keyboard.
+    connect(ListView1, &FileListView::filesDropped, this, &Form1::ListView1_OLEDragDrop);
+    // The join, its options and its output folder. The direction handlers run
+    // when their option becomes selected, by mouse or keyboard.
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on) Option1_Click();
     });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
         if (on) Option2_Click();
     });
-    connect(PushButton2, &QPushButton::clicked, this, &Form1::PushButton2_Click);
-    connect(PushButton8, &QPushButton::clicked, this, &Form1::PushButton8_Click);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+    connect(PushButton8, &QPushButton::clicked, this, &Form1::PushButton8_Click);
     connect(Text2, &QLineEdit::textChanged, this, &Form1::Text2_Change);
+    connect(PushButton2, &QPushButton::clicked, this, &Form1::PushButton2_Click);
 }
 
 void Form1::setUpPointerFeedback() {

@@ -1,5 +1,5 @@
 #include "app/form1.h"
-#include "platform/file_size_signal.h"
+#include "platform/process_limits.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_shell.h"
 
@@ -7,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
     varrowby::ignoreFileSizeSignal();
+    varrowby::raiseOpenFileLimit();
     QApplication app(argc, argv);
     varrowby::QtDialogs dialogs;
     varrowby::QtShell shell;

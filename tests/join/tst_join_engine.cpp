@@ -132,6 +132,37 @@ class TestJoinEngine : public QObject {
         }
     }
 
+    // Many files of uneven lengths, each with its own separator, against the
+    // rows built the plain way: row j grows by separator + line j for a file
+    // that has the row already, and a file's extra lines begin rows of their own.
+    void manyUnevenFilesMatchThePlainRows() {
+        QTemporaryDir dir;
+        struct PerFile : ListCallbacks {
+            QByteArray separator() override { return QByteArray::number(begun % 3) + ':'; }
+        } callbacks;
+        QList<QByteArray> rows;
+        for (int file = 1; file <= 60; ++file) {
+            const int lines = (file * 7) % 13;  // 0 lines is an empty file: one empty line
+            QByteArray bytes;
+            for (int j = 0; j < lines; ++j)
+                bytes += "f" + QByteArray::number(file) + "l" + QByteArray::number(j) + "\n";
+            callbacks.paths << writeFile(dir.filePath(QString::number(file)), bytes);
+            const QByteArray separator = QByteArray::number(file % 3) + ':';
+            const qsizetype rowsBefore = rows.size();
+            const QList<QByteArray> own =
+                lines == 0 ? QList<QByteArray>{""} : bytes.chopped(1).split('\n');
+            for (qsizetype j = 0; j < own.size(); ++j) {
+                if (j < rowsBefore)
+                    rows[j] += separator + own[j];
+                else
+                    rows << own[j];
+            }
+        }
+        const QString output = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(run(false, callbacks, output), JoinOutcome::Written);
+        QCOMPARE(readFile(output), rows.join("\r\n") + "\r\n");
+    }
+
     void unreadableEntryJoinsNothing_data() {
         QTest::addColumn<bool>("vertical");
         QTest::addColumn<QString>("entry");
