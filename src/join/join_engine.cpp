@@ -22,11 +22,8 @@ JoinOutcome finish(JoinedOutput& output, int writeStep, JoinCallbacks& callbacks
 
 // Streams one file into the output in large blocks; false when it could not be read.
 bool copyFile(const QString& path, JoinedOutput& output, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        error = file.errorString();
-        return false;
-    }
+    QFile file;
+    if (!openJoinInput(file, path, error)) return false;
     for (;;) {
         qsizetype room = 0;
         char* space = output.appendSpace(room);

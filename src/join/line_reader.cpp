@@ -1,16 +1,27 @@
 #include "join/line_reader.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 
 namespace varrowby {
 
-bool LineReader::open(const QString& path, qsizetype bufferSize) {
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        error_ = file_.errorString();
+bool openJoinInput(QFile& file, const QString& path, QString& error) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        error = QStringLiteral("Not a regular file: %1").arg(path);
         return false;
     }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool LineReader::open(const QString& path, qsizetype bufferSize) {
+    if (!openJoinInput(file_, path, error_)) return false;
     // Room for the whole file when it is small, so its handle need not stay open.
     const qint64 size = file_.size();
     const qsizetype room = size > 0 && size < bufferSize ? qsizetype(size) + 1 : bufferSize;

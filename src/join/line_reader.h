@@ -7,6 +7,10 @@
 
 namespace varrowby {
 
+// Opens a file of the list for reading. Only regular files (links followed) are
+// opened: a FIFO would hang the window and a device could fill the disk.
+bool openJoinInput(QFile& file, const QString& path, QString& error);
+
 // Reads one file line by line through a buffer of its own. LF and CR LF end a
 // line; a terminator at the very end starts no further line; an empty file is
 // one empty line; a lone CR is an ordinary byte. A file that fits in the buffer

@@ -4,6 +4,7 @@
 #include "support/files.h"
 #include "support/test_main.h"
 
+#include <sys/stat.h>
 #include <QDirIterator>
 
 using namespace varrowby;
@@ -171,6 +172,8 @@ class TestJoinEngine : public QObject {
         QTest::newRow("vertical, missing") << true << "gone.log" << 134;
         QTest::newRow("horizontal, folder") << false << "sub" << 160;
         QTest::newRow("horizontal, missing") << false << "gone.log" << 160;
+        QTest::newRow("vertical, FIFO") << true << "fifo" << 134;
+        QTest::newRow("horizontal, FIFO") << false << "fifo" << 160;
     }
     void unreadableEntryJoinsNothing() {
         QFETCH(bool, vertical);
@@ -178,6 +181,9 @@ class TestJoinEngine : public QObject {
         QFETCH(int, step);
         QTemporaryDir dir;
         QDir(dir.path()).mkdir(QStringLiteral("sub"));
+        // Nobody writes to the FIFO: opening it for reading would wait for ever.
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo"))).constData(),
+                         0644) == 0);
         ListCallbacks callbacks;
         callbacks.separatorText = ",";
         callbacks.paths = {writeFile(dir.filePath(QStringLiteral("a")), "a1\na2\n"),
