@@ -13,6 +13,17 @@ namespace {
 
 const QString kIdleProgressText = QStringLiteral("Progress Bar");
 
+// The separator the options choose now, tested from the first option to the last.
+QByteArray selectedSeparator(const JoinWindow& window) {
+    static const QByteArray fixed[] = {QByteArray(), QByteArray(" "), QByteArray(","), QByteArray(),
+                                       QByteArray("\t")};
+    for (size_t k = 0; k < window.separators.size(); ++k) {
+        if (!window.separators[k]->isChecked()) continue;
+        return k == 3 ? window.customSeparator.text().toLocal8Bit() : fixed[k];
+    }
+    return {};
+}
+
 // Serves the engine from the window: progress, yields, entries and options.
 class WindowJoinCallbacks : public JoinCallbacks {
   public:
@@ -45,16 +56,6 @@ class WindowJoinCallbacks : public JoinCallbacks {
 };
 
 }  // namespace
-
-QByteArray selectedSeparator(const JoinWindow& window) {
-    static const QByteArray fixed[] = {QByteArray(), QByteArray(" "), QByteArray(","), QByteArray(),
-                                       QByteArray("\t")};
-    for (size_t k = 0; k < window.separators.size(); ++k) {
-        if (!window.separators[k]->isChecked()) continue;
-        return k == 3 ? window.customSeparator.text().toLocal8Bit() : fixed[k];
-    }
-    return {};
-}
 
 void PushButton2_Click(JoinWindow& window) {
     if (window.joinBusy) return;

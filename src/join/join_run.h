@@ -4,7 +4,6 @@
 #include "platform/platform.h"
 #include "platform/pointer_setting.h"
 
-#include <QByteArray>
 #include <array>
 #include <functional>
 
@@ -32,8 +31,5 @@ struct JoinWindow {
 
 // "Start Joining": joins every listed file into "joined.log" in the output folder.
 void PushButton2_Click(JoinWindow& window);
-
-// The separator the options choose now, tested from the first option to the last.
-QByteArray selectedSeparator(const JoinWindow& window);
 
 }  // namespace varrowby

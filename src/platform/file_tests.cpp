@@ -63,15 +63,23 @@ bool isRootFolder(const QString& path) {
     return !path.isEmpty() && QDir::cleanPath(path) == QStringLiteral("/");
 }
 
+namespace {
+
+// A regular file (links followed) that this user may read, tested without
+// opening it, so a FIFO or device never blocks. `path` is relative to `dirFd`.
+bool readableRegularFileAt(int dirFd, const char* path, bool knownRegular) {
+    if (!knownRegular) {
+        struct stat info {};
+        if (::fstatat(dirFd, path, &info, 0) != 0 || !S_ISREG(info.st_mode)) return false;
+    }
+    return ::faccessat(dirFd, path, R_OK, AT_EACCESS) == 0;
+}
+
+}  // namespace
+
 bool FileIsAccessible(const QString& path) {
-    if (path.isEmpty()) return false;
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return false;
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    ::close(fd);
-    return regular;
+    return !path.isEmpty() &&
+           readableRegularFileAt(AT_FDCWD, QFile::encodeName(path).constData(), false);
 }
 
 namespace {
@@ -110,7 +118,7 @@ FolderListing readFolder(const QString& folder, bool foldersOnly,
         item.isRegularFile = type == DT_REG;
         item.name = QFile::decodeName(name);
         if (item.isRegularFile && testFile && testFile(item.name)) {
-            item.accessible = ::faccessat(dirFd, name, R_OK, AT_EACCESS) == 0;
+            item.accessible = readableRegularFileAt(dirFd, name, true);
             // Only a dot name can make the word 34, and only its mode tells.
             if (item.accessible && name[0] == '.' &&
                 (haveInfo || ::fstatat(dirFd, name, &info, 0) == 0))

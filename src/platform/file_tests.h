@@ -26,9 +26,9 @@ std::optional<int> attributeWord(const QString& path);
 // True for "/" however it is written.
 bool isRootFolder(const QString& path);
 
-// A regular file (links followed) that can be opened for reading. Opens without
-// blocking, so a FIFO or device never hangs; folders, FIFOs, sockets and
-// devices answer false.
+// A regular file (links followed) that can be opened for reading. Tested
+// without opening it, so a FIFO or device never hangs; folders, FIFOs, sockets
+// and devices answer false.
 bool FileIsAccessible(const QString& path);
 
 struct FolderEntry {
@@ -49,8 +49,7 @@ struct FolderListing {
 
 // Lists a folder's entries but "." and "..", in byte order of their names.
 // Entries whose names `testFile` picks are tested as FileIsAccessible tests,
-// from the open folder and without opening them: a regular file (links
-// followed) that the program may read.
+// relative to the open folder.
 FolderListing listFolder(const QString& folder,
                          const std::function<bool(const QString& name)>& testFile = nullptr);
 
