@@ -1,6 +1,6 @@
 // Times the list commands on a shown list of many entries:
 //   varrowby-list-bench [ENTRIES]
-#include "filelist/file_list.h"
+#include "platform/file_list.h"
 #include "filelist/file_list_view.h"
 #include "filelist/list_commands.h"
 

@@ -1,8 +1,8 @@
 #include "filelist/add_commands.h"
 
-#include "filelist/folder_picker.h"
+#include "platform/folder_picker.h"
 #include "filelist/folder_walk.h"
-#include "join/path_routines.h"
+#include "platform/path_routines.h"
 #include "platform/file_exists.h"
 
 namespace varrowby {

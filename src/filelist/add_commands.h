@@ -1,6 +1,6 @@
 #pragma once
 
-#include "filelist/file_list.h"
+#include "platform/file_list.h"
 #include "platform/platform.h"
 #include "platform/pointer_setting.h"
 

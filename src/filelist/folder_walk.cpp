@@ -1,6 +1,6 @@
 #include "filelist/folder_walk.h"
 
-#include "join/path_routines.h"
+#include "platform/path_routines.h"
 #include "platform/file_tests.h"
 
 namespace varrowby {

@@ -1,7 +1,7 @@
 #include "join/join_run.h"
 
 #include "join/join_engine.h"
-#include "join/path_routines.h"
+#include "platform/path_routines.h"
 
 #include <QLineEdit>
 #include <QProgressBar>

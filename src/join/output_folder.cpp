@@ -1,6 +1,6 @@
 #include "join/output_folder.h"
 
-#include "filelist/folder_picker.h"
+#include "platform/folder_picker.h"
 
 #include <QLineEdit>
 

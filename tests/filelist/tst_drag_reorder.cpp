@@ -1,5 +1,5 @@
 #include "filelist/drag_reorder.h"
-#include "filelist/file_list.h"
+#include "platform/file_list.h"
 #include "filelist/file_list_view.h"
 #include "support/fake_platform.h"
 #include "support/files.h"

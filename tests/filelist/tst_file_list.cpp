@@ -1,4 +1,4 @@
-#include "filelist/file_list.h"
+#include "platform/file_list.h"
 #include "filelist/file_list_view.h"
 #include "platform/qt_dialogs.h"
 #include "support/fake_platform.h"

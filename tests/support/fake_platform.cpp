@@ -1,6 +1,6 @@
 #include "support/fake_platform.h"
 
-#include "filelist/file_list.h"
+#include "platform/file_list.h"
 #include "filelist/file_list_view.h"
 
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "filelist/file_list.h"
+#include "platform/file_list.h"
 
 #include <QTreeWidget>
 

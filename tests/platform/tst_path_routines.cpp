@@ -1,4 +1,4 @@
-#include "join/path_routines.h"
+#include "platform/path_routines.h"
 #include "support/files.h"
 #include "support/test_main.h"
 

@@ -1,4 +1,4 @@
-#include "join/path_routines.h"
+#include "platform/path_routines.h"
 
 #include <QFileInfo>
 
