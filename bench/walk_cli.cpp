@@ -7,6 +7,7 @@
 #include "platform/qt_shell.h"
 
 #include <QApplication>
+#include <QProgressBar>
 #include <cstdio>
 
 namespace {
@@ -47,10 +48,12 @@ int main(int argc, char* argv[]) {
     auto* view = new varrowby::FileListView(&window);
     view->setGeometry(8, 8, 456, 169);
     window.show();
+    auto* progress = new QProgressBar(&window);
+    progress->setGeometry(8, 569, 520, 27);
     varrowby::PointerSetting pointer(window);
-    varrowby::FileListWindow command{
-        platform, QStringLiteral("Varrowby"), varrowby::FileList(*view), pointer,
-        &window,  [] { return false; }};
+    varrowby::StopRequest stop;
+    varrowby::FileListWindow command{platform, QStringLiteral("Varrowby"),
+                                     varrowby::FileList(*view), pointer, *progress, &window, stop};
     varrowby::PushButton3_Click(command);
     QCoreApplication::processEvents();
     std::printf("%d\n", command.list.count());

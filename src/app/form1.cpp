@@ -12,6 +12,7 @@
 #include "samples/add_samples.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -86,14 +87,23 @@ void Form1::setUpPointerFeedback() {
 
 void Form1::closeEvent(QCloseEvent* event) {
     // Closing ends the program at once; every setting was stored when it changed.
-    closing_ = true;
+    stop_.closing = true;
     event->accept();
     QCoreApplication::quit();
 }
 
+void Form1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        stop_.escape = true;
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 FileListWindow Form1::fileListWindow() {
-    return FileListWindow{platform_, applicationTitle_,          FileList(*ListView1), pointer_,
-                          this,      [this] { return closing_; }};
+    return FileListWindow{platform_, applicationTitle_, FileList(*ListView1), pointer_,
+                          *ProgressBar1, this, stop_};
 }
 
 void Form1::PushButton1_Click() {
@@ -168,7 +178,7 @@ void Form1::PushButton2_Click() {
                       *ProgressBar1,
                       pointer_,
                       JoinBusy,
-                      [this] { return closing_; }};
+                      [this] { return stop_.closing; }};
     varrowby::PushButton2_Click(window);
 }
 

@@ -3,11 +3,13 @@
 #include "join/join_options.h"
 #include "platform/platform.h"
 #include "platform/pointer_setting.h"
+#include "platform/stop_request.h"
 
 #include <QSet>
 #include <QWidget>
 #include <memory>
 
+class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
 class QProgressBar;
@@ -35,7 +37,7 @@ class Form1 : public QWidget {
     PointerSetting& pointer() { return pointer_; }
     DragReorder& dragReorder() { return *dragReorder_; }
     // True once the window was closed; long commands stop at their next yield.
-    bool isClosing() const { return closing_; }
+    bool isClosing() const { return stop_.closing; }
 
     // True exactly while a join runs; a second "Start Joining" then does nothing.
     bool JoinBusy = false;
@@ -63,9 +65,14 @@ class Form1 : public QWidget {
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    // The direction and the separator each form one exclusive group, as their frames show.
+    QButtonGroup* directionGroup = nullptr;
+    QButtonGroup* separatorGroup = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape stops the long command under way (a folder walk, a join).
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void buildControls();
@@ -107,7 +114,7 @@ class Form1 : public QWidget {
     ProgramSettings settings_;
     PointerSetting pointer_;
     QString applicationTitle_;
-    bool closing_ = false;
+    StopRequest stop_;
     std::unique_ptr<DragReorder> dragReorder_;
     std::unique_ptr<PointerFeedback> pointerFeedback_;
     QSet<QString> failingTextBoxKeys_;  // reported once until a write works again

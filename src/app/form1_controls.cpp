@@ -2,15 +2,17 @@
 // 15 twips to the pixel, relative to each control's container.
 #include "app/artwork.h"
 #include "app/form1.h"
+#include "app/literal_progress_bar.h"
+#include "platform/progress_text.h"
 #include "app/picture_button.h"
 #include "filelist/file_list_view.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include "filelist/file_list_view.h"
 
 namespace varrowby {
 
@@ -106,6 +108,12 @@ void Form1::buildControls() {
                   twips(3480, 1320, 2655, 330));
     Option7 = optionButton(Frame2, "Option7", QStringLiteral("Tab separating character"),
                            twips(240, 1700, 2595, 255));
+    // Without groups Qt would make all seven options of the frame one choice.
+    directionGroup = new QButtonGroup(this);
+    for (QRadioButton* option : {Option1, Option2}) directionGroup->addButton(option);
+    separatorGroup = new QButtonGroup(this);
+    for (QRadioButton* option : {Option3, Option4, Option5, Option6, Option7})
+        separatorGroup->addButton(option);
     Option1->setChecked(true);
     Option3->setChecked(true);
 
@@ -117,12 +125,12 @@ void Form1::buildControls() {
 
     PushButton2 = pushButton(this, "PushButton2", QStringLiteral("Start Joining"),
                              twips(120, 8010, 7800, 405));
-    ProgressBar1 = place(new QProgressBar(this), "ProgressBar1", twips(120, 8530, 7800, 405));
+    ProgressBar1 = place(new LiteralProgressBar(this), "ProgressBar1", twips(120, 8530, 7800, 405));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(true);
     ProgressBar1->setAlignment(Qt::AlignCenter);
-    ProgressBar1->setFormat(QStringLiteral("Progress Bar"));
+    ProgressBar1->setFormat(kIdleProgressText);
 
     setTabOrder();
 }

@@ -4,6 +4,10 @@
 #include "filelist/folder_walk.h"
 #include "platform/path_routines.h"
 #include "platform/file_exists.h"
+#include "platform/progress_text.h"
+
+#include <QElapsedTimer>
+#include <QProgressBar>
 
 namespace varrowby {
 
@@ -15,11 +19,44 @@ const QString kExtensionPrompt = QStringLiteral(
     "Enter file extension to load:\r\r(* for all files, txt for all txt files, doc for all doc "
     "files, etc.)");
 
-WalkContext walkContext(FileListWindow& window) {
-    return WalkContext{window.platform.events, window.platform.dialogs, window.closing};
+// "Searching: " and the folder being listed, at most every 100 ms; the idle
+// text again when the search ends.
+class SearchProgress {
+  public:
+    explicit SearchProgress(QProgressBar& bar) : bar_(bar) {}
+    ~SearchProgress() {
+        if (shown_.isValid()) bar_.setFormat(kIdleProgressText);
+    }
+    void show(const QString& folder) {
+        constexpr qint64 kInterval = 100;
+        if (shown_.isValid() && shown_.elapsed() < kInterval) return;
+        shown_.start();
+        const QString name = folder.size() > 1 && folder.endsWith(QLatin1Char('/'))
+                                 ? folder.chopped(1)
+                                 : folder;
+        bar_.setFormat(QStringLiteral("Searching: ") + name);
+    }
+
+  private:
+    QProgressBar& bar_;
+    QElapsedTimer shown_;
+};
+
+WalkContext walkContext(FileListWindow& window, SearchProgress& progress) {
+    return WalkContext{window.platform.events, window.platform.dialogs,
+                       [&stop = window.stop] { return stop.stopped(); },
+                       [&progress](const QString& folder) { progress.show(folder); }};
 }
 
 }  // namespace
+
+QString extensionForPattern(const QString& answer) {
+    QString extension = answer.trimmed();
+    if (extension == QStringLiteral("*")) return extension;
+    if (extension.startsWith(QLatin1Char('*'))) extension.remove(0, 1);
+    if (extension.startsWith(QLatin1Char('.'))) extension.remove(0, 1);
+    return extension;
+}
 
 void PushButton1_Click(FileListWindow& window) {
     Dialogs& dialogs = window.platform.dialogs;
@@ -59,7 +96,7 @@ void PushButton3_Click(FileListWindow& window) {
         extension = dialogs.inputBox(kExtensionPrompt, window.applicationTitle,
                                      settings.get(settings::kExtension, QStringLiteral("log")));
     });
-    if (extension.isEmpty()) return;
+    if (extension.trimmed().isEmpty()) return;  // blanks alone name no extension
     trap.step(104, [&] { settings.save(settings::kExtension, extension); });
     QString folder;
     trap.step(106, [&] {
@@ -69,35 +106,43 @@ void PushButton3_Click(FileListWindow& window) {
     if (folder.isEmpty()) return;
     trap.step(334, [&] { settings.save(settings::kLastFolder, folder); });
 
+    window.stop.escape = false;
     trap.step(114, [&] { window.pointer.set(PointerSetting::Hourglass); });
-    QStringList folders{folder + QLatin1Char('/')};
-    WalkContext context = walkContext(window);
-    trap.step(118, [&] { GetSubDirectories2016(folders, true, context); });
-    const QString pattern = QStringLiteral("*.") + extension;
-    for (const QString& entry : folders) {
-        if (window.closing()) return;
-        QStringList paths;
-        trap.step(124, [&] { paths = admittedFilesInFolder(entry.chopped(1), pattern); });
-        trap.step(128, [&] { window.list.AddFilesToList(paths); });
+    const QString pattern = QStringLiteral("*.") + extensionForPattern(extension);
+    QStringList found;
+    {
+        SearchProgress progress(window.progress);
+        WalkContext context = walkContext(window, progress);
+        QStringList folders{folder + QLatin1Char('/')};
+        trap.step(118, [&] { GetSubDirectories2016(folders, true, context); });
+        trap.step(124, [&] { found = admittedFilesInFolders(folders, pattern, context); });
     }
+    if (window.stop.closing) return;
+    const bool stopped = window.stop.escape;
+    if (!stopped) trap.step(128, [&] { window.list.AddFilesToList(found); });
     trap.step(138, [&] { window.pointer.set(PointerSetting::Default); });
+    if (!stopped && found.isEmpty())
+        dialogs.message(window.applicationTitle, QStringLiteral("No %1 files were found in %2.")
+                                                     .arg(pattern, folder));
 }
 
 void dropFilesOnList(FileListWindow& window, const QStringList& paths) {
-    WalkContext context = walkContext(window);
+    window.stop.escape = false;
+    SearchProgress progress(window.progress);
+    WalkContext context = walkContext(window, progress);
+    QStringList found;
     for (const QString& path : paths) {
-        if (window.closing()) return;
+        if (window.stop.stopped()) return;
         if (!FileExists(path)) continue;  // gone since it was picked up
         if (!IsDirectory(path)) {
-            window.list.AddFileToList(path);
+            found << path;
             continue;
         }
         QStringList folders{path + QLatin1Char('/')};
         GetSubDirectories2016(folders, true, context);
-        for (const QString& folder : folders)
-            window.list.AddFilesToList(
-                admittedFilesInFolder(folder.chopped(1), QStringLiteral("*.*")));
+        found += admittedFilesInFolders(folders, QStringLiteral("*.*"), context);
     }
+    if (!window.stop.stopped()) window.list.AddFilesToList(found);
 }
 
 }  // namespace varrowby

@@ -26,6 +26,7 @@ bool passesNameScreen(const QString& name) {
 // Lists one folder's subfolders into `found`; throws for a folder that cannot
 // be examined.
 void examineFolder(const QString& folder, QStringList& found, WalkContext& context) {
+    context.listing(folder);
     context.events.processPendingEvents();
     if (!passesFolderScreen(folder)) return;
     const FolderListing listing = listSubfolders(folder);
@@ -120,6 +121,18 @@ QStringList admittedFilesInFolder(const QString& folder, const QString& pattern)
     for (const FolderEntry& entry : listFolder(folder + QLatin1Char('/'), candidate).entries) {
         if (entry.accessible && !entry.hiddenArchiveOnly)
             paths << CollapseBackslashes(folder + QLatin1Char('/') + entry.name);
+    }
+    return paths;
+}
+
+QStringList admittedFilesInFolders(const QStringList& folders, const QString& pattern,
+                                   WalkContext& context) {
+    QStringList paths;
+    for (const QString& folder : folders) {
+        if (context.cancelled()) break;
+        context.listing(folder);
+        context.events.processPendingEvents();
+        paths += admittedFilesInFolder(folder.chopped(1), pattern);
     }
     return paths;
 }

@@ -13,6 +13,8 @@ struct WalkContext {
     EventYield& events;
     ErrorReporter& reporter;
     std::function<bool()> cancelled = [] { return false; };
+    // Told each folder as the walk starts listing it.
+    std::function<void(const QString& folder)> listing = [](const QString&) {};
 };
 
 // Appends to `folders` (paths ending in "/") every folder below them, level by
@@ -35,6 +37,11 @@ bool HasBadCharacters(const QString& name);
 // with "~", files that cannot be opened and files whose attribute word is
 // exactly hidden plus archive (34) stay out. Each file is opened once.
 QStringList admittedFilesInFolder(const QString& folder, const QString& pattern);
+
+// admittedFilesInFolder for each of `folders` (paths ending in "/"), in order,
+// letting the window work between folders; stops early when cancelled.
+QStringList admittedFilesInFolders(const QStringList& folders, const QString& pattern,
+                                   WalkContext& context);
 
 // Wildcard matching as the "*.ext" patterns are meant: letters without regard to
 // case, "*" any run of characters, "?" one character, "*.*" every name.

@@ -2,6 +2,7 @@
 
 #include "join/join_engine.h"
 #include "platform/path_routines.h"
+#include "platform/progress_text.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -10,8 +11,6 @@
 namespace varrowby {
 
 namespace {
-
-const QString kIdleProgressText = QStringLiteral("Progress Bar");
 
 // The separator the options choose now, tested from the first option to the last.
 QByteArray selectedSeparator(const JoinWindow& window) {

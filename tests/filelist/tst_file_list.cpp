@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 
 using namespace varrowby;
@@ -249,9 +250,83 @@ class TestFileList : public QObject {
         f.form->PushButton6->click();
         f.form->PushButton3->click();
         QCOMPARE(f.env.dialogs.lastInputDefault, QStringLiteral("*"));
-        QCOMPARE(f.env.dialogs.shown.back().text, d);   // the picker's start
-        QCOMPARE(listEntries(*f.form), QStringList());  // no txt below x
+        QCOMPARE(f.env.dialogs.texts(ShownDialog::BrowseFolder).back(), d);  // the picker's start
+        QCOMPARE(listEntries(*f.form), QStringList());                      // no txt below x
+        QCOMPARE(f.env.dialogs.messages(),
+                 QStringList{"No *.txt files were found in " + d + "/x."});
         QCOMPARE(f.env.stored(settings::kLastFolder), d + QStringLiteral("/x"));
+    }
+
+    // The extension is taken as people type it; what they typed is stored.
+    void addAllExtensionForms_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pattern");  // as the nothing-found message names it
+        QTest::newRow("bare") << "log"
+                              << "*.log";
+        QTest::newRow("dot") << ".log"
+                             << "*.log";
+        QTest::newRow("star dot") << "*.log"
+                                  << "*.log";
+        QTest::newRow("blanks") << " log "
+                                << "*.log";
+        QTest::newRow("other case") << "LOG"
+                                    << "*.LOG";
+        QTest::newRow("star dot star") << "*.*"
+                                       << "*.*";
+    }
+    void addAllExtensionForms() {
+        QFETCH(QString, typed);
+        QFETCH(QString, pattern);
+        ListFixture f;
+        QTemporaryDir dir;
+        const QString d = makeTree(dir);
+        f.env.dialogs.inputAnswers << typed << typed;
+        f.env.dialogs.folderAnswers << d + QStringLiteral("/x") << d + QStringLiteral("/y/z");
+        f.form->PushButton3->click();
+        QCOMPARE(listEntries(*f.form), QStringList{d + "/x/b.log"});
+        QCOMPARE(f.env.stored(settings::kExtension), typed);
+        QCOMPARE(f.env.dialogs.messages(), QStringList());
+        QFile::remove(d + QStringLiteral("/y/z/c.log"));
+        f.form->PushButton3->click();
+        QCOMPARE(f.env.dialogs.messages(),
+                 QStringList{"No " + pattern + " files were found in " + d + "/y/z."});
+        QCOMPARE(f.env.dialogs.shown.back().title, QStringLiteral("Varrowby"));
+    }
+
+    void addAllShowsTheSearchAndStopsOnEscape() {
+        ListFixture f;
+        QTemporaryDir dir;
+        const QString d = makeTree(dir);
+        f.fill({"/earlier.log"});
+        f.env.dialogs.inputAnswers << QStringLiteral("log") << QStringLiteral("log");
+        f.env.dialogs.folderAnswers << d << d;
+        f.form->show();
+        QStringList texts;
+        bool pressEscape = true;
+        f.env.events.onYield = [&] {
+            texts << f.form->ProgressBar1->text();
+            if (pressEscape) QTest::keyClick(f.form->PushButton3, Qt::Key_Escape);
+        };
+        f.form->PushButton3->click();
+        QCOMPARE(texts.value(0), QStringLiteral("Searching: ") + d);
+        QCOMPARE(listEntries(*f.form), QStringList{"/earlier.log"});  // nothing from the walk
+        QCOMPARE(f.env.dialogs.messages(), QStringList());            // nor a nothing-found box
+        QCOMPARE(f.form->ProgressBar1->text(), QStringLiteral("Progress Bar"));
+        QCOMPARE(f.form->pointer().value(), 0);
+        // The Escape belonged to that walk: the next one runs to its end.
+        pressEscape = false;
+        f.form->PushButton3->click();
+        QCOMPARE(listEntries(*f.form).size(), 5);
+        QCOMPARE(f.form->ProgressBar1->text(), QStringLiteral("Progress Bar"));
+    }
+
+    void droppedFolderStopsOnEscape() {
+        ListFixture f;
+        QTemporaryDir dir;
+        const QString d = makeTree(dir);
+        f.env.events.onYield = [&] { QTest::keyClick(f.form->ListView1, Qt::Key_Escape); };
+        QVERIFY(f.dropPaths({dir.filePath(QStringLiteral("D/a.log")), d}));
+        QCOMPARE(listEntries(*f.form), QStringList());
     }
 
     void addAllCancelled() {

@@ -292,6 +292,47 @@ class TestJoinRun : public QObject {
         QVERIFY(f.form->Option7->isChecked());
     }
 
+    // Each frame's options are one choice of their own: a selected option stays
+    // selected when clicked or pressed again, and the arrow keys move the
+    // selection within its frame, leaving the other frame's choice alone.
+    void optionGroups_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("otherGroupChoice");
+        QTest::newRow("direction") << "Option1"
+                                   << "Option2"
+                                   << "Option3";
+        QTest::newRow("separator") << "Option3"
+                                   << "Option4"
+                                   << "Option2";
+    }
+    void optionGroups() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, otherGroupChoice);
+        JoinFixture f;
+        auto option = [&](const QString& name) { return f.form->findChild<QRadioButton*>(name); };
+        f.form->show();
+        QApplication::setActiveWindow(f.form.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        if (first == QStringLiteral("Option3")) f.form->Option2->click();  // separators usable
+        QRadioButton* a = option(first);
+        QRadioButton* b = option(second);
+        a->click();
+        a->click();
+        QVERIFY(a->isChecked());
+        a->setFocus();
+        QTest::keyClick(a, Qt::Key_Space);
+        QVERIFY(a->isChecked());
+        QTest::keyClick(a, Qt::Key_Down);
+        QVERIFY(b->isChecked());
+        QVERIFY(!a->isChecked());
+        QCOMPARE(QApplication::focusWidget(), b);
+        QTest::keyClick(b, Qt::Key_Up);
+        QVERIFY(a->isChecked());
+        QVERIFY(option(otherGroupChoice)->isChecked());
+    }
+
     void pickingTheOutputFolder_data() {
         QTest::addColumn<QString>("picked");
         QTest::addColumn<QString>("text2");
