@@ -14,9 +14,15 @@ namespace {
 
 constexpr char kRowEnd[] = "\r\n";
 
-JoinOutcome finish(JoinedOutput& output, int writeStep, JoinCallbacks& callbacks) {
+// A failure names the file it concerns: "Permission denied: /var/log/secure.log".
+QString naming(const QString& error, const QString& path) {
+    return error + QStringLiteral(": ") + path;
+}
+
+JoinOutcome finish(JoinedOutput& output, const QString& outputPath, int writeStep,
+                   JoinCallbacks& callbacks) {
     if (output.commit()) return JoinOutcome::Written;
-    callbacks.failed(writeStep, output.error());
+    callbacks.failed(writeStep, naming(output.error(), outputPath));
     return JoinOutcome::Failed;
 }
 
@@ -47,22 +53,23 @@ JoinOutcome joinVertically(int fileCount, const QString& outputPath, JoinCallbac
         if (!path) continue;
         QString error;
         if (!copyFile(*path, output, error)) {
-            callbacks.failed(join_steps::VerticalRead, error);
+            callbacks.failed(join_steps::VerticalRead, naming(error, *path));
             continue;
         }
         output.append(kRowEnd, 2);
         if (output.failed()) {
-            callbacks.failed(join_steps::VerticalWrite, output.error());
+            callbacks.failed(join_steps::VerticalWrite, naming(output.error(), outputPath));
             return JoinOutcome::Failed;
         }
     }
-    return finish(output, join_steps::VerticalWrite, callbacks);
+    return finish(output, outputPath, join_steps::VerticalWrite, callbacks);
 }
 
 namespace {
 
 // One input of the horizontal join, read along with the others row by row.
 struct JoinedFile {
+    QString path;
     std::unique_ptr<LineReader> reader;
     QByteArray separator;  // put before its line in a row some earlier file began
 };
@@ -86,10 +93,10 @@ JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallb
         if (!path) continue;
         auto reader = std::make_unique<LineReader>();
         if (!reader->open(*path, bufferSize)) {
-            callbacks.failed(join_steps::HorizontalRead, reader->error());
+            callbacks.failed(join_steps::HorizontalRead, naming(reader->error(), *path));
             continue;
         }
-        files.push_back({std::move(reader), callbacks.separator()});
+        files.push_back({*path, std::move(reader), callbacks.separator()});
     }
 
     // Row j holds line j of every file that has one, in list order. A file
@@ -106,7 +113,8 @@ JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallb
             std::string_view line;
             if (!file->reader->next(line)) {
                 if (!file->reader->error().isEmpty())
-                    callbacks.failed(join_steps::HorizontalRead, file->reader->error());
+                    callbacks.failed(join_steps::HorizontalRead,
+                                     naming(file->reader->error(), file->path));
                 file = nullptr;
                 someEnded = true;
                 continue;
@@ -118,7 +126,7 @@ JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallb
         if (rowBegun) output.append(kRowEnd, 2);
         if (someEnded) std::erase(active, nullptr);
     }
-    return finish(output, join_steps::HorizontalWrite, callbacks);
+    return finish(output, outputPath, join_steps::HorizontalWrite, callbacks);
 }
 
 }  // namespace varrowby

@@ -46,13 +46,29 @@ class WindowJoinCallbacks : public JoinCallbacks {
 
     QByteArray separator() override { return selectedSeparator(window_); }
     bool cancelled() override { return window_.closing(); }
-    void failed(int step, const QString& description) override { trap_.report(description, step); }
+    void failed(int step, const QString& description) override {
+        trap_.report(description, step);
+        if (step != join_steps::VerticalWrite && step != join_steps::HorizontalWrite) ++leftOut_;
+    }
+    // Entries that could not be read (or had left the list) and were reported.
+    int leftOut() const { return leftOut_; }
 
   private:
     JoinWindow& window_;
     ErrorTrap& trap_;
     int entryStep_;
+    int leftOut_ = 0;
 };
+
+QString doneMessage(const QString& outputPath, int leftOut, int fileCount) {
+    QString text = QStringLiteral("Done.\r\r") + outputPath + QStringLiteral("\r\n\r\nwas created.");
+    if (leftOut > 0)
+        text += QStringLiteral("\r\n\r\n%1 of %2 files could not be read and %3 left out.")
+                    .arg(leftOut)
+                    .arg(fileCount)
+                    .arg(leftOut == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    return text;
+}
 
 }  // namespace
 
@@ -73,13 +89,14 @@ void PushButton2_Click(JoinWindow& window) {
             CollapseBackslashes(window.outputFolder.text() + QStringLiteral("/joined.log"));
         const int fileCount = window.list.count();
         JoinOutcome outcome = JoinOutcome::Failed;
-        if (window.vertical.isChecked()) {
-            WindowJoinCallbacks callbacks(window, trap, join_steps::VerticalEntry);
+        const bool vertical = window.vertical.isChecked();
+        WindowJoinCallbacks callbacks(
+            window, trap, vertical ? join_steps::VerticalEntry : join_steps::HorizontalEntry);
+        if (vertical) {
             // Anything the engine cannot turn into a report of its own (memory
             // running out on a gigantic line, say) is reported here.
             trap.step(118, [&] { outcome = joinVertically(fileCount, outputPath, callbacks); });
         } else if (window.horizontal.isChecked()) {
-            WindowJoinCallbacks callbacks(window, trap, join_steps::HorizontalEntry);
             trap.step(146, [&] { outcome = joinHorizontally(fileCount, outputPath, callbacks); });
         }
         if (outcome == JoinOutcome::Cancelled) return;  // the window is gone
@@ -87,8 +104,8 @@ void PushButton2_Click(JoinWindow& window) {
         window.progress.setValue(0);
         window.progress.setFormat(kIdleProgressText);
         if (outcome == JoinOutcome::Written)
-            dialogs.message(window.applicationTitle, QStringLiteral("Done.\r\r") + outputPath +
-                                                         QStringLiteral("\r\n\r\nwas created."));
+            dialogs.message(window.applicationTitle,
+                            doneMessage(outputPath, callbacks.leftOut(), fileCount));
     }
     window.joinBusy = false;
 }

@@ -9,7 +9,7 @@ namespace varrowby {
 bool openJoinInput(QFile& file, const QString& path, QString& error) {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile() && !info.isDir()) {
-        error = QStringLiteral("Not a regular file: %1").arg(path);
+        error = QStringLiteral("Not a regular file");
         return false;
     }
     file.setFileName(path);

@@ -206,14 +206,33 @@ class TestJoinRun : public QObject {
         JoinFixture f;
         if (!vertical) f.horizontal();
         f.add(QStringLiteral("a.log"), "a");
-        f.addListed(f.folder.filePath(QStringLiteral("missing.log")));
+        const QString missing = f.folder.filePath(QStringLiteral("missing.log"));
+        f.addListed(missing);
         f.add(QStringLiteral("b.log"), "b");
         f.start();
-        QCOMPARE(f.env.dialogs.errorReports().size(), 1);
-        QVERIFY(f.env.dialogs.errorReports().front().endsWith(
-            report(QString(), line).mid(2)));  // the step, whatever the system's wording
-        QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
+        QCOMPARE(f.env.dialogs.errorReports(),
+                 QStringList{report("No such file or directory: " + missing, line)});
+        QCOMPARE(f.env.dialogs.messages(),
+                 QStringList{done(f.output()) +
+                             "\r\n\r\n1 of 3 files could not be read and was left out."});
         QCOMPARE(readFile(f.output()), vertical ? QByteArray("a\r\nb\r\n") : QByteArray("a,b\r\n"));
+    }
+
+    // Entries that cannot be read are counted in the "Done." box, whatever the reason.
+    void leftOutEntriesCounted() {
+        JoinFixture f;
+        f.horizontal();
+        f.add(QStringLiteral("a.log"), "a");
+        f.addListed(f.folder.path());  // a folder
+        f.addListed(f.folder.filePath(QStringLiteral("gone.log")));
+        f.add(QStringLiteral("b.log"), "b");
+        f.start();
+        QCOMPARE(f.env.dialogs.errorReports().size(), 2);
+        QVERIFY(f.env.dialogs.errorReports().front().contains(": " + f.folder.path() + "\r\n"));
+        QCOMPARE(f.env.dialogs.messages(),
+                 QStringList{done(f.output()) +
+                             "\r\n\r\n2 of 4 files could not be read and were left out."});
+        QCOMPARE(readFile(f.output()), QByteArray("a,b\r\n"));
     }
 
     void failingWriteReportedOnceWithoutDone_data() {
@@ -238,7 +257,7 @@ class TestJoinRun : public QObject {
         }
         const QStringList reports = f.env.dialogs.errorReports();
         QCOMPARE(reports.size(), 1);
-        QVERIFY2(reports.front().endsWith(report(QString(), line).mid(2)),
+        QVERIFY2(reports.front().endsWith(report(": " + f.output(), line)),
                  qPrintable(reports.front()));
         QVERIFY(!reports.front().contains(QStringLiteral("Unknown error")));
         QCOMPARE(f.env.dialogs.messages(), QStringList());
@@ -261,8 +280,8 @@ class TestJoinRun : public QObject {
         QFile::setPermissions(f.folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                    QFileDevice::ExeOwner);
         QFile::remove(input);
-        QCOMPARE(f.env.dialogs.errorReports().size(), 1);
-        QVERIFY(f.env.dialogs.errorReports().front().endsWith(report(QString(), 140).mid(2)));
+        QCOMPARE(f.env.dialogs.errorReports(),
+                 QStringList{report("Permission denied: " + f.output(), 140)});
         QCOMPARE(f.env.dialogs.messages(), QStringList());
         QVERIFY(f.idle());
     }
