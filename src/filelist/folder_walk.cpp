@@ -3,6 +3,8 @@
 #include "platform/path_routines.h"
 #include "platform/file_tests.h"
 
+#include <set>
+
 namespace varrowby {
 
 namespace {
@@ -23,9 +25,14 @@ bool passesNameScreen(const QString& name) {
            name != QStringLiteral("..");
 }
 
+// Folders this walk has met, by identity: one met again (through a link, or a
+// second mount of the same file system) is not listed or walked again.
+using MetFolders = std::set<FolderIdentity>;
+
 // Lists one folder's subfolders into `found`; throws for a folder that cannot
 // be examined.
-void examineFolder(const QString& folder, QStringList& found, WalkContext& context) {
+void examineFolder(const QString& folder, QStringList& found, MetFolders& met,
+                   WalkContext& context) {
     context.listing(folder);
     context.events.processPendingEvents();
     if (!passesFolderScreen(folder)) return;
@@ -33,13 +40,17 @@ void examineFolder(const QString& folder, QStringList& found, WalkContext& conte
     if (listing.errorNumber != 0) throw RuntimeError(listing.errorNumber, listing.errorText);
     for (const FolderEntry& entry : listing.entries) {
         context.events.processPendingEvents();
-        if (passesNameScreen(entry.name)) found << folder + entry.name + QLatin1Char('/');
+        if (!passesNameScreen(entry.name) || entry.onVirtualFileSystem) continue;
+        const QString subfolder = folder + entry.name + QLatin1Char('/');
+        // A hidden link to a folder does not make that folder met: it is left out.
+        if (passesFolderScreen(subfolder) && met.insert(entry.identity).second)
+            found << subfolder;
     }
 }
 
-}  // namespace
-
-void GetSubDirectories2016(QStringList& folders, bool recurse, WalkContext& context) {
+// One level of the walk: lists the subfolders of `folders`, walks below them
+// when asked, and appends them all.
+void walkLevel(QStringList& folders, bool recurse, MetFolders& met, WalkContext& context) {
     ErrorTrap trap(context.reporter, kWalkProcedure);
     QStringList found;
     const QStringList given = folders;
@@ -47,7 +58,7 @@ void GetSubDirectories2016(QStringList& folders, bool recurse, WalkContext& cont
         if (context.cancelled()) return;
         if (!IsDirectory(folder) || folder.size() >= kPathLimit) continue;
         try {
-            examineFolder(folder, found, context);
+            examineFolder(folder, found, met, context);
         } catch (const RuntimeError& error) {
             // A folder gone or closed to us leaves the list; others stay.
             if (error.number() == errors::PermissionDenied ||
@@ -56,7 +67,7 @@ void GetSubDirectories2016(QStringList& folders, bool recurse, WalkContext& cont
         }
     }
     if (recurse && !found.isEmpty())
-        trap.step(150, [&] { GetSubDirectories2016(found, true, context); });
+        trap.step(150, [&] { walkLevel(found, true, met, context); });
     for (const QString& folder : found) {
         if (context.cancelled()) return;
         trap.step(154, [&] {
@@ -64,6 +75,16 @@ void GetSubDirectories2016(QStringList& folders, bool recurse, WalkContext& cont
             if (IsDirectory(folder) && passesFolderScreen(folder)) folders << folder;
         });
     }
+}
+
+}  // namespace
+
+void GetSubDirectories2016(QStringList& folders, bool recurse, WalkContext& context) {
+    MetFolders met;
+    for (const QString& folder : folders)
+        if (const std::optional<FolderIdentity> identity = folderIdentity(folder))
+            met.insert(*identity);
+    walkLevel(folders, recurse, met, context);
 }
 
 bool matchesWildcard(const QString& name, const QString& pattern) {

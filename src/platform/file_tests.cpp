@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,40 @@ int errorNumberFor(int error) {
     }
 }
 
+// The kernel's virtual file systems: nothing to search there, and much that
+// changes or loops (every process's "root" in /proc names "/").
+bool isVirtualFileSystem(const struct statfs& info) {
+    switch (static_cast<unsigned long>(info.f_type)) {
+        case 0x9fa0:      // proc
+        case 0x62656572:  // sysfs
+        case 0x27e0eb:    // cgroup
+        case 0x63677270:  // cgroup2
+        case 0x64626720:  // debugfs
+        case 0x74726163:  // tracefs
+        case 0x73636673:  // securityfs
+        case 0x1cd1:      // devpts
+        case 0xcafe4a11:  // bpf
+        case 0x6165676c:  // pstore
+        case 0x62656570:  // configfs
+        case 0x65735543:  // fusectl
+        case 0x19800202:  // mqueue
+        case 0x42494e4d:  // binfmt_misc
+        case 0xde5e81e4:  // efivarfs
+        case 0xf97cff8c:  // selinuxfs
+        case 0x6e736673:  // nsfs
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Names are carried as text; one that does not survive the round trip through
+// the locale's encoding cannot be carried at all.
+bool decodesExactly(const char* name, QString& decoded) {
+    decoded = QFile::decodeName(name);
+    return QFile::encodeName(decoded) == QByteArrayView(name);
+}
+
 int fileAttributes(const QString& name, mode_t mode) {
     return attributes::Archive + (name.startsWith(QLatin1Char('.')) ? attributes::Hidden : 0) +
            ((mode & S_IWUSR) ? 0 : attributes::ReadOnly);
@@ -57,6 +92,13 @@ std::optional<int> attributeWord(const QString& path) {
                (link ? attributes::ReparsePoint : 0);
     }
     return fileAttributes(lastName(path), target.st_mode);
+}
+
+std::optional<FolderIdentity> folderIdentity(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return std::nullopt;
+    return FolderIdentity{quint64(info.st_dev), quint64(info.st_ino)};
 }
 
 bool isRootFolder(const QString& path) {
@@ -95,6 +137,12 @@ FolderListing readFolder(const QString& folder, bool foldersOnly,
         return listing;
     }
     const int dirFd = ::dirfd(dir);
+    // A subfolder on the folder's own device shares its file system; only a
+    // mount point needs a look of its own.
+    struct stat folderInfo {};
+    struct statfs folderSystem {};
+    const bool folderKnown = foldersOnly && ::fstat(dirFd, &folderInfo) == 0 &&
+                             ::fstatfs(dirFd, &folderSystem) == 0;
     std::vector<std::pair<std::string, FolderEntry>> found;  // short names need no allocation
     for (;;) {
         errno = 0;  // tells the end of the listing from a failure
@@ -106,7 +154,8 @@ FolderListing readFolder(const QString& folder, bool foldersOnly,
         unsigned char type = entry->d_type;
         struct stat info {};
         bool haveInfo = false;
-        if (type == DT_LNK || type == DT_UNKNOWN) {  // follow the link to what it names
+        if (type == DT_LNK || type == DT_UNKNOWN || (foldersOnly && type == DT_DIR)) {
+            // Follow a link to what it names; a folder's identity needs its stat too.
             haveInfo = ::fstatat(dirFd, name, &info, 0) == 0;
             type = !haveInfo               ? DT_UNKNOWN
                    : S_ISDIR(info.st_mode) ? DT_DIR
@@ -114,9 +163,17 @@ FolderListing readFolder(const QString& folder, bool foldersOnly,
                                            : DT_UNKNOWN;
         }
         if (foldersOnly && type != DT_DIR) continue;  // no name to decode
+        if (!decodesExactly(name, item.name)) continue;
         item.isDirectory = type == DT_DIR;
         item.isRegularFile = type == DT_REG;
-        item.name = QFile::decodeName(name);
+        if (foldersOnly) {
+            item.identity = {quint64(info.st_dev), quint64(info.st_ino)};
+            struct statfs system {};
+            if (folderKnown && info.st_dev == folderInfo.st_dev)
+                item.onVirtualFileSystem = isVirtualFileSystem(folderSystem);
+            else if (::statfs((native + '/' + name).constData(), &system) == 0)
+                item.onVirtualFileSystem = isVirtualFileSystem(system);
+        }
         if (item.isRegularFile && testFile && testFile(item.name)) {
             item.accessible = readableRegularFileAt(dirFd, name, true);
             // Only a dot name can make the word 34, and only its mode tells.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <compare>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -31,6 +32,16 @@ bool isRootFolder(const QString& path);
 // and devices answer false.
 bool FileIsAccessible(const QString& path);
 
+// A folder as the file system knows it, whatever path leads to it.
+struct FolderIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    auto operator<=>(const FolderIdentity&) const = default;
+};
+
+// The identity of an existing folder (links followed); nothing otherwise.
+std::optional<FolderIdentity> folderIdentity(const QString& path);
+
 struct FolderEntry {
     QString name;
     bool isDirectory = false;    // links followed
@@ -39,6 +50,11 @@ struct FolderEntry {
     // and whether its attribute word is exactly hidden plus archive (34).
     bool accessible = false;
     bool hiddenArchiveOnly = false;
+    // Filled by listSubfolders: the folder's identity, and whether it lies on one
+    // of the kernel's virtual file systems (proc, sysfs, cgroup and the like),
+    // which hold no log files and change while they are read.
+    FolderIdentity identity;
+    bool onVirtualFileSystem = false;
 };
 
 struct FolderListing {
@@ -47,13 +63,16 @@ struct FolderListing {
     QString errorText;
 };
 
-// Lists a folder's entries but "." and "..", in byte order of their names.
+// Lists a folder's entries but "." and "..", in byte order of their names. A name
+// whose bytes are not valid in the locale's encoding is left out: decoded, it
+// would name a file that does not exist.
 // Entries whose names `testFile` picks are tested as FileIsAccessible tests,
 // relative to the open folder.
 FolderListing listFolder(const QString& folder,
                          const std::function<bool(const QString& name)>& testFile = nullptr);
 
-// Lists only a folder's subfolders (links followed), in byte order of their names.
+// Lists only a folder's subfolders (links followed), in byte order of their
+// names, with their identities.
 FolderListing listSubfolders(const QString& folder);
 
 }  // namespace varrowby

@@ -4,36 +4,23 @@
 
 namespace varrowby {
 
-namespace {
-
-bool isSeparator(QChar c) {
-    return c == QLatin1Char('\\') || c == QLatin1Char('/');
-}
-
-// One pass: a separator followed by the same separator is written once.
-QString collapsePairs(QStringView text) {
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        result += text[i];
-        if (isSeparator(text[i]) && i + 1 < text.size() && text[i + 1] == text[i]) ++i;
-    }
-    return result;
-}
-
-}  // namespace
-
 QString CollapseBackslashes(const QString& path) {
     // The usual case: nothing to collapse, and the text is shared, not copied.
-    if (!path.startsWith(QLatin1Char('\\')) && !path.contains(QStringLiteral("//")) &&
-        !path.contains(QStringLiteral("\\\\")))
-        return path;
-    if (path.isEmpty() || !isSeparator(path.front())) return collapsePairs(path);
-    const QChar lead = path.front();
-    qsizetype rest = 1;
-    while (rest < path.size() && path[rest] == lead) ++rest;
-    const QString prefix = lead == QLatin1Char('\\') ? QStringLiteral("\\\\") : QStringLiteral("/");
-    return prefix + collapsePairs(QStringView(path).mid(rest));
+    if (!path.contains(QStringLiteral("//"))) return path;
+    QString result;
+    result.reserve(path.size());
+    qsizetype i = 0;
+    if (path.startsWith(QLatin1Char('/'))) {  // a leading run becomes exactly one
+        while (i < path.size() && path[i] == QLatin1Char('/')) ++i;
+        result += QLatin1Char('/');
+    }
+    // One pass: a "/" followed by another is written once, so three in a row become two.
+    for (; i < path.size(); ++i) {
+        result += path[i];
+        if (path[i] == QLatin1Char('/') && i + 1 < path.size() && path[i + 1] == QLatin1Char('/'))
+            ++i;
+    }
+    return result;
 }
 
 QString GetFileName(const QString& path) {

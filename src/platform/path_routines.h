@@ -4,9 +4,9 @@
 
 namespace varrowby {
 
-// Collapses doubled separators in one left-to-right pass ("\\\\" and "//" each
-// become one; three in a row become two). A leading run of backslashes becomes
-// exactly two (a network prefix); a leading run of "/" becomes exactly one.
+// Collapses doubled "/" in one left-to-right pass ("//" becomes "/"; three in a
+// row become two); a leading run of "/" becomes exactly one. A backslash is an
+// ordinary file-name character and passes unchanged.
 QString CollapseBackslashes(const QString& path);
 
 // Everything after the last "/"; the whole path when it has none.

@@ -57,9 +57,9 @@ class TestFolderWalk : public QObject {
                             dir.filePath(QStringLiteral("A/link"))));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("A/real")),
                             dir.filePath(QStringLiteral("A/.dotlink"))));
-        QCOMPARE(
-            walk(dir.path(), {dir.filePath(QStringLiteral("A/"))}),
-            (QStringList{"A/", "A/keep/", "A/link/", "A/real/", "A/link/inner/", "A/real/inner/"}));
+        // "real" is met through "link" first, so it is walked there and only there.
+        QCOMPARE(walk(dir.path(), {dir.filePath(QStringLiteral("A/"))}),
+                 (QStringList{"A/", "A/keep/", "A/link/", "A/link/inner/"}));
         QCOMPARE(*attributeWord(dir.filePath(QStringLiteral("A/.git"))), 22);
         QCOMPARE(*attributeWord(dir.filePath(QStringLiteral("A/.dotlink"))), 1046);
         QCOMPARE(*attributeWord(dir.filePath(QStringLiteral("A/link/"))), 1040);
@@ -82,25 +82,48 @@ class TestFolderWalk : public QObject {
                  (QStringList{"A/", QStringLiteral("A/caf\u00e9/"), "A/good/"}));
     }
 
-    void loopingLinkEndsAtThePathBound() {
+    // Links back up the tree, however many, lead to folders already met: each
+    // folder is walked once, where breadth-first order meets it first.
+    void everyFolderWalkedOnce() {
         QTemporaryDir dir;
-        makeFolders(dir.path(), {"A"});
-        // A long name, so the path bound comes before the system's limit of nested links.
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("A")),
-                            dir.filePath(QStringLiteral("A/loop-back-to-the-top"))));
-        QStringList folders{dir.filePath(QStringLiteral("A/"))};
+        const QString a = dir.filePath(QStringLiteral("A"));
+        writeFile(a + QStringLiteral("/a.log"), "a");
+        writeFile(a + QStringLiteral("/sub/b.log"), "b");
+        writeFile(a + QStringLiteral("/sub/deeper/c.log"), "c");
+        writeFile(a + QStringLiteral("/z/d.log"), "d");
+        QVERIFY(QFile::link(a, a + QStringLiteral("/sub/up1")));
+        QVERIFY(QFile::link(a, a + QStringLiteral("/sub/up2")));
+        QVERIFY(QFile::link(a + QStringLiteral("/sub"), a + QStringLiteral("/sub/self")));
+        QVERIFY(QFile::link(a + QStringLiteral("/z"), a + QStringLiteral("/sub/deeper/to-z")));
+        QStringList folders{a + QLatin1Char('/')};
         CountingYield events;
         RecordingReporter reporter;
         WalkContext context{events, reporter};
         GetSubDirectories2016(folders, true, context);
-        QVERIFY(folders.size() > 8);
-        for (qsizetype i = 0; i + 1 < folders.size(); ++i)
-            QVERIFY2(folders[i].size() < 260, qPrintable(folders[i]));
-        QVERIFY2(
-            folders.back().size() >= 260 && folders.back().size() < 260 + 21,
-            qPrintable(QString::number(folders.back().size()) + QLatin1Char(' ') + folders.back()));
-        QVERIFY(folders.back().endsWith(QStringLiteral("/loop-back-to-the-top/")));
+        QStringList relative;
+        for (const QString& folder : folders) relative << folder.mid(dir.path().size() + 1);
+        QCOMPARE(relative, (QStringList{"A/", "A/sub/", "A/z/", "A/sub/deeper/"}));
+        QCOMPARE(admittedFilesInFolders(folders, QStringLiteral("*.log"), context),
+                 (QStringList{a + "/a.log", a + "/sub/b.log", a + "/z/d.log",
+                              a + "/sub/deeper/c.log"}));
         QCOMPARE(reporter.reports, QStringList());
+    }
+
+    // The kernel's own file systems are never entered, not even through a link.
+    void virtualFileSystemsNotEntered() {
+        if (!QFileInfo::exists(QStringLiteral("/proc/self")) ||
+            !QFileInfo::exists(QStringLiteral("/sys/kernel")))
+            QSKIP("needs /proc and /sys");
+        QTemporaryDir dir;
+        makeFolders(dir.path(), {"A/kept"});
+        QVERIFY(QFile::link(QStringLiteral("/proc"), dir.filePath(QStringLiteral("A/proc"))));
+        QVERIFY(QFile::link(QStringLiteral("/sys"), dir.filePath(QStringLiteral("A/sys"))));
+        QCOMPARE(walk(dir.path(), {dir.filePath(QStringLiteral("A/"))}),
+                 (QStringList{"A/", "A/kept/"}));
+        const QStringList fromRoot = walk(QString(), {QStringLiteral("/")}, false);
+        QVERIFY(!fromRoot.contains(QStringLiteral("proc/")));
+        QVERIFY(!fromRoot.contains(QStringLiteral("sys/")));
+        QVERIFY(fromRoot.contains(QStringLiteral("tmp/")));
     }
 
     void folderThatCannotBeListedIsDropped() {
@@ -150,6 +173,21 @@ class TestFolderWalk : public QObject {
         }
         QCOMPARE(GetFilesInFolder(dir.filePath(QStringLiteral("missing")), QStringLiteral("*.*")),
                  QStringList());
+    }
+
+    // A name that is not valid in the locale's encoding cannot be carried in the
+    // list: it is left out rather than altered into a name that does not exist.
+    // A backslash is an ordinary character and stays.
+    void namesKeptExactOrLeftOut() {
+        QTemporaryDir dir;
+        writeRawName(dir.path(), "caf\xe9.log", "latin-1");
+        writeFile(dir.filePath(QStringLiteral("caf\u00e9.log")), "utf-8");
+        writeFile(dir.filePath(QStringLiteral("a\\\\b.log")), "two backslashes");
+        QCOMPARE(GetFilesInFolder(dir.path(), QStringLiteral("*.log")),
+                 (QStringList{QStringLiteral("a\\\\b.log"), QStringLiteral("caf\u00e9.log")}));
+        QCOMPARE(admittedFilesInFolder(dir.path(), QStringLiteral("*.*")),
+                 (QStringList{dir.path() + QStringLiteral("/a\\\\b.log"),
+                              dir.path() + QStringLiteral("/caf\u00e9.log")}));
     }
 
     void manyFilesInListingOrder() {

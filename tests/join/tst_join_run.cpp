@@ -137,6 +137,19 @@ class TestJoinRun : public QObject {
                                                 : QByteArray("a.log,b.log,c.log,d.log\r\n"));
     }
 
+    // Backslashes and "%" are ordinary characters of a name: joined and shown as they are.
+    void namesJoinedAndShownAsTheyAre() {
+        JoinFixture f;
+        f.add(QStringLiteral("a\\\\b.log"), "backslashes");
+        f.add(QStringLiteral("100%p %v %m.log"), "percent");
+        QStringList texts;
+        f.env.events.onYield = [&] { texts << f.form->ProgressBar1->text(); };
+        f.start();
+        QCOMPARE(texts, (QStringList{"Processing: a\\\\b.log", "Processing: 100%p %v %m.log"}));
+        QCOMPARE(f.env.dialogs.errorReports(), QStringList());
+        QCOMPARE(readFile(f.output()), QByteArray("backslashes\r\npercent\r\n"));
+    }
+
     void secondClickDuringRunIsIgnored() {
         JoinFixture f;
         f.add(QStringLiteral("a.log"), "a");

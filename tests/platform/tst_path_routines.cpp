@@ -10,21 +10,13 @@ class TestPathRoutines : public QObject {
     void collapseBackslashes_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        // The Windows form.
-        QTest::newRow("doubled inside") << R"(C:\out\\joined.log)"
-                                        << R"(C:\out\joined.log)";
-        QTest::newRow("clean") << R"(C:\out\joined.log)"
-                               << R"(C:\out\joined.log)";
-        QTest::newRow("network") << R"(\\server\share\\joined.log)"
-                                 << R"(\\server\share\joined.log)";
-        QTest::newRow("four leading") << R"(\\\\server\share)"
-                                      << R"(\\server\share)";
-        QTest::newRow("one leading") << R"(\folder\joined.log)"
-                                     << R"(\\folder\joined.log)";
-        QTest::newRow("three become two") << R"(C:\a\\\b)"
-                                          << R"(C:\a\\b)";
-        QTest::newRow("four become two") << R"(C:\a\\\\b)"
-                                         << R"(C:\a\\b)";
+        // Backslashes are ordinary characters.
+        QTest::newRow("two backslashes in a name") << R"(/logs/a\\b.log)"
+                                                    << R"(/logs/a\\b.log)";
+        QTest::newRow("leading backslashes") << R"(\\server\share)"
+                                              << R"(\\server\share)";
+        QTest::newRow("backslash beside slashes") << R"(/a\//b)"
+                                                   << R"(/a\/b)";
         // The native form.
         QTest::newRow("folder with final slash") << "/home/u/out//joined.log"
                                                  << "/home/u/out/joined.log";

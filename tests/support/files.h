@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <cstdio>
 
 namespace varrowby::test {
 
@@ -13,6 +14,15 @@ inline QString writeFile(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write test file %s", qPrintable(path));
     return path;
+}
+
+// A file whose name is given as raw bytes, valid text or not.
+inline void writeRawName(const QString& folder, const QByteArray& name, const QByteArray& bytes) {
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    std::FILE* file = std::fopen(path.constData(), "wb");
+    if (!file || std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) != size_t(bytes.size()))
+        qFatal("cannot write test file %s", path.constData());
+    std::fclose(file);
 }
 
 inline QByteArray readFile(const QString& path) {
