@@ -54,7 +54,7 @@ void Form1::connectHandlers() {
     connect(ListView1, &QTreeWidget::itemPressed, this, [this] { dragReorder_->itemClick(); });
     connect(ListView1, &FileListView::mouseDown, this, [this] { dragReorder_->mouseDown(); });
     connect(ListView1, &FileListView::pointerMoved, this,
-            [this](QPoint at) { dragReorder_->pointerMove(at); });
+            [this](QPoint at, Qt::MouseButtons held) { dragReorder_->pointerMove(at, held); });
     connect(ListView1, &FileListView::mouseUp, this, [this] { dragReorder_->mouseUp(); });
     // The ways of adding files.
     connect(PushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);

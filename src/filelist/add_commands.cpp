@@ -1,9 +1,9 @@
 #include "filelist/add_commands.h"
 
-#include "platform/folder_picker.h"
 #include "filelist/folder_walk.h"
-#include "platform/path_routines.h"
 #include "platform/file_exists.h"
+#include "platform/folder_picker.h"
+#include "platform/path_routines.h"
 #include "platform/progress_text.h"
 
 #include <QElapsedTimer>
@@ -31,9 +31,8 @@ class SearchProgress {
         constexpr qint64 kInterval = 100;
         if (shown_.isValid() && shown_.elapsed() < kInterval) return;
         shown_.start();
-        const QString name = folder.size() > 1 && folder.endsWith(QLatin1Char('/'))
-                                 ? folder.chopped(1)
-                                 : folder;
+        const QString name =
+            folder.size() > 1 && folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
         bar_.setFormat(QStringLiteral("Searching: ") + name);
     }
 
@@ -79,10 +78,12 @@ void PushButton1_Click(FileListWindow& window) {
         trap.step(122, [&] { window.list.AddFileToList(parts.front()); });
         return;
     }
-    const QString& folder = parts.front();
+    const QString& folder = parts.front();  // empty when the files have no folder in common
     for (qsizetype k = 1; k < parts.size(); ++k)
         trap.step(140, [&] {
-            window.list.AddFileToList(CollapseBackslashes(folder + QLatin1Char('/') + parts[k]));
+            window.list.AddFileToList(
+                folder.isEmpty() ? parts[k]
+                                 : CollapseBackslashes(folder + QLatin1Char('/') + parts[k]));
         });
 }
 
@@ -122,8 +123,8 @@ void PushButton3_Click(FileListWindow& window) {
     if (!stopped) trap.step(128, [&] { window.list.AddFilesToList(found); });
     trap.step(138, [&] { window.pointer.set(PointerSetting::Default); });
     if (!stopped && found.isEmpty())
-        dialogs.message(window.applicationTitle, QStringLiteral("No %1 files were found in %2.")
-                                                     .arg(pattern, folder));
+        dialogs.message(window.applicationTitle,
+                        QStringLiteral("No %1 files were found in %2.").arg(pattern, folder));
 }
 
 void dropFilesOnList(FileListWindow& window, const QStringList& paths) {

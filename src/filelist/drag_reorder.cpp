@@ -21,8 +21,9 @@ void DragReorder::mouseUp() {
     list_.view().setCursor(Qt::ArrowCursor);
 }
 
-void DragReorder::pointerMove(QPoint position) {
+void DragReorder::pointerMove(QPoint position, Qt::MouseButtons held) {
     if (!windowPointer_.isBusy()) windowPointer_.set(PointerSetting::Default);
+    if (ListMouseDown && !(held & Qt::LeftButton)) mouseUp();
     if (!ListMouseDown) return;
     QTreeWidget& view = list_.view();
     const QModelIndex under = view.indexAt(position);

@@ -29,7 +29,9 @@ class DragReorder {
     void itemClick();
     void mouseDown() { ListMouseDown = true; }
     void mouseUp();
-    void pointerMove(QPoint position);
+    // `held` are the buttons the move event reports: a release that never
+    // arrived (a box that opened mid-drag took it) ends the drag here.
+    void pointerMove(QPoint position, Qt::MouseButtons held);
 
     bool ListMouseDown = false;
     QPersistentModelIndex DragItem;   // invalid once its entry left the list

@@ -19,6 +19,8 @@ FileListView::FileListView(QWidget* parent) : QTreeWidget(parent) {
     setMouseTracking(true);  // pointer moves arrive with no button held too
     header()->setSectionsClickable(false);
     header()->setStretchLastSection(false);
+    // A long path is cut off at the column's edge; widening the column shows the rest.
+    setTextElideMode(Qt::ElideNone);
 }
 
 bool isLocalFileList(const QMimeData* data) {
@@ -74,7 +76,7 @@ void FileListView::mouseMoveEvent(QMouseEvent* event) {
     // With a button held the entries are reordered by hand, so the view's own
     // selection sweep stays out of it.
     if (event->buttons() == Qt::NoButton) QTreeWidget::mouseMoveEvent(event);
-    emit pointerMoved(event->position().toPoint());
+    emit pointerMoved(event->position().toPoint(), event->buttons());
 }
 
 void FileListView::mouseReleaseEvent(QMouseEvent* event) {

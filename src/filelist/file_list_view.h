@@ -17,7 +17,7 @@ class FileListView : public QTreeWidget {
     void doubleClickedAnywhere();
     // Mouse notifications for reordering entries by hand.
     void mouseDown();
-    void pointerMoved(QPoint position);
+    void pointerMoved(QPoint position, Qt::MouseButtons held);
     void mouseUp();
 
   protected:

@@ -18,8 +18,9 @@ class Dialogs : public ErrorReporter {
     // The text typed, or the empty text on Cancel.
     virtual QString inputBox(const QString& prompt, const QString& title,
                              const QString& defaultAnswer) = 0;
-    // Several files of one folder. Returns the empty text on cancel, the full path
-    // for one file, or the folder followed by each name, all separated by NUL.
+    // Chosen files. Returns the empty text on cancel, the full path for one file,
+    // the folder followed by each name for files of one folder, or an empty folder
+    // followed by each full path for files of several folders, all separated by NUL.
     // Throws RuntimeError 20476 when that text would pass kOpenFileResultLimit.
     virtual QString openFiles(QWidget* owner, const QString& title, const QString& filter) = 0;
     // A folder chooser; the chosen path without a final "/" (except "/"), or empty on cancel.

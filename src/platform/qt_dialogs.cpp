@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace varrowby {
 
@@ -47,8 +48,14 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title,
 QString openFileResultText(const QStringList& paths) {
     if (paths.isEmpty()) return {};
     if (paths.size() == 1) return paths.front();
-    QString text = QFileInfo(paths.front()).absolutePath();
-    for (const QString& path : paths) text += QChar(0) + QFileInfo(path).fileName();
+    const QString folder = QFileInfo(paths.front()).absolutePath();
+    const bool oneFolder = std::all_of(paths.begin(), paths.end(), [&](const QString& path) {
+        return QFileInfo(path).absolutePath() == folder;
+    });
+    // Files from several folders (typed paths, recent files) keep their full paths.
+    QString text = oneFolder ? folder : QString();
+    for (const QString& path : paths)
+        text += QChar(0) + (oneFolder ? QFileInfo(path).fileName() : path);
     if (text.size() > kOpenFileResultLimit)
         throw RuntimeError(errors::OpenFileResultTooLong,
                            QStringLiteral("The chosen file names do not fit in the result"));

@@ -62,6 +62,19 @@ class TestDragReorder : public QObject {
         QVERIFY(!f.form->dragReorder().ListMouseDown);
     }
 
+    // A release swallowed by a box that opened mid-drag: the next move without a
+    // button ends the drag instead of trading entries under a hovering pointer.
+    void lostReleaseEndsTheDrag() {
+        DragFixture f({"A", "B", "C", "D"});
+        f.press(2);
+        f.moveTo(3);
+        f.moveTo(4, Qt::NoButton);
+        f.moveTo(1, Qt::NoButton);
+        QCOMPARE(f.texts(), (QStringList{"A", "C", "B", "D"}));
+        QVERIFY(!f.form->dragReorder().ListMouseDown);
+        QCOMPARE(f.form->ListView1->cursor().shape(), Qt::ArrowCursor);
+    }
+
     void jumpTradesDirectly() {
         DragFixture f({"A", "B", "C", "D"});
         f.press(4);

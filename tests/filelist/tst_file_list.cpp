@@ -160,6 +160,9 @@ class TestFileList : public QObject {
             << QStringList{"/var/logs/c.log", "/var/logs/a.log", "/var/logs/b.txt"};
         QTest::newRow("in the root")
             << QStringLiteral("/%1a.log%1b.log").arg(QChar(0)) << QStringList{"/a.log", "/b.log"};
+        QTest::newRow("two folders")
+            << QStringLiteral("%1/var/log/a.log%1/srv/b.log").arg(QChar(0))
+            << QStringList{"/var/log/a.log", "/srv/b.log"};
     }
     void openFileDialog() {
         QFETCH(QString, result);
@@ -195,6 +198,8 @@ class TestFileList : public QObject {
         QCOMPARE(openFileResultText({"/d/a.log"}), QStringLiteral("/d/a.log"));
         QCOMPARE(openFileResultText({"/d/a.log", "/d/b.log"}),
                  QStringLiteral("/d%1a.log%1b.log").arg(QChar(0)));
+        QCOMPARE(openFileResultText({"/d/a.log", "/e/b.log", "/d/c.log"}),
+                 QStringLiteral("%1/d/a.log%1/e/b.log%1/d/c.log").arg(QChar(0)));
         // "/d", then names of 10 characters each after a separator: 2 + 11 n characters.
         QStringList many;
         for (int i = 0; i < 2728; ++i)
