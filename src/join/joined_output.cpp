@@ -2,36 +2,23 @@
 
 #include "platform/writeback.h"
 
-#include <QFileInfo>
 #include <cstring>
 
 namespace varrowby {
 
 JoinedOutput::JoinedOutput(QString path) : path_(std::move(path)), buffer_(kBufferSize) {}
 
-JoinedOutput::~JoinedOutput() {
-    if (file_) file_->cancelWriting();
-    file_.reset();  // removes the temporary file
-    if (restorePermissions_) QFile::setPermissions(path_, oldPermissions_);
-}
+JoinedOutput::~JoinedOutput() = default;  // the file removes what was not committed
 
 void JoinedOutput::fail(const QString& reason) {
     if (error_.isEmpty()) error_ = reason;
-    if (file_) file_->cancelWriting();
+    if (file_) file_->cancel();
 }
 
 bool JoinedOutput::ensureOpen() {
     if (file_) return !failed();
-    file_ = std::make_unique<QSaveFile>(path_);
-    // QSaveFile refuses a target its user may not write, although the folder
-    // allows replacing it; the run replaces an earlier read-only output.
-    const QFileInfo existing(path_);
-    if (existing.exists() && existing.isFile() && !existing.isWritable()) {
-        oldPermissions_ = existing.permissions();
-        restorePermissions_ =
-            QFile::setPermissions(path_, oldPermissions_ | QFileDevice::WriteOwner);
-    }
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    file_ = std::make_unique<ReplacingFile>(path_);
+    if (!file_->open()) {
         fail(file_->errorString());
         return false;
     }
@@ -44,8 +31,8 @@ bool JoinedOutput::writeAll(const char* data, qsizetype size) {
     while (size > 0) {
         const qint64 written = file_->write(data, size);
         if (written <= 0) {
-            fail(file_->error() == QFileDevice::NoError ? QStringLiteral("Write failed")
-                                                        : file_->errorString());
+            fail(file_->errorString().isEmpty() ? QStringLiteral("Write failed")
+                                                : file_->errorString());
             return false;
         }
         data += written;
@@ -95,7 +82,6 @@ bool JoinedOutput::commit() {
         return false;
     }
     file_.reset();
-    restorePermissions_ = false;
     return true;
 }
 

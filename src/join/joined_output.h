@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QSaveFile>
+#include "platform/replacing_file.h"
+
 #include <QString>
 #include <memory>
 #include <vector>
 
 namespace varrowby {
 
-// The output file, written through a large buffer into a temporary file beside
-// it and moved over the old one only by commit(): until then an earlier file of
-// the same name stays as it was, and a run that stops early leaves no trace.
+// The output file, written through a large buffer and put in place only by
+// commit() (see ReplacingFile): until then an earlier file of the same name
+// stays as it was, and a run that stops early leaves no trace.
 class JoinedOutput {
   public:
     static constexpr qsizetype kBufferSize = qsizetype(1) << 20;
@@ -38,16 +39,12 @@ class JoinedOutput {
     void fail(const QString& reason);
 
     QString path_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<ReplacingFile> file_;
     std::vector<char> buffer_;
     qsizetype used_ = 0;
     qint64 written_ = 0;      // bytes handed to the file so far
     qint64 writtenBack_ = 0;  // of which the disk was asked to take
     QString error_;
-    // An earlier read-only output is made writable for the replacement, and
-    // put back as it was when the run does not finish.
-    bool restorePermissions_ = false;
-    QFileDevice::Permissions oldPermissions_;
 };
 
 }  // namespace varrowby

@@ -5,6 +5,7 @@
 #include "support/test_main.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QDirIterator>
 
 using namespace varrowby;
@@ -211,17 +212,26 @@ class TestJoinEngine : public QObject {
         QTest::newRow("vertical") << true;
         QTest::newRow("horizontal") << false;
     }
+    // An earlier output this user may not write, in a folder they may write, is
+    // replaced by a new file; the earlier file itself is not changed.
     void readOnlyEarlierOutputIsReplaced() {
         QFETCH(bool, vertical);
         QTemporaryDir dir;
         const QString output = writeFile(dir.filePath(QStringLiteral("joined.log")), "old");
-        QVERIFY(QFile::setPermissions(output, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(output, readOnly));
+        const QString earlier = dir.filePath(QStringLiteral("earlier-link"));
+        QVERIFY(::link(QFile::encodeName(output).constData(),
+                       QFile::encodeName(earlier).constData()) == 0);
         ListCallbacks callbacks;
         callbacks.paths = {writeFile(dir.filePath(QStringLiteral("a")), "new")};
         QCOMPARE(run(vertical, callbacks, output), JoinOutcome::Written);
         QCOMPARE(callbacks.failures, QStringList());
         QCOMPARE(readFile(output), QByteArray("new\r\n"));
-        QCOMPARE(folderEntries(dir.path()), (QStringList{"a", "joined.log"}));
+        QCOMPARE(QFile::permissions(output) & 0x7077, readOnly);  // kept its bits
+        QCOMPARE(readFile(earlier), QByteArray("old"));
+        QCOMPARE(QFile::permissions(earlier) & 0x7077, readOnly);
+        QCOMPARE(folderEntries(dir.path()), (QStringList{"a", "earlier-link", "joined.log"}));
     }
 
     // A failing write is reported once; the earlier output stays whole and no
@@ -256,20 +266,46 @@ class TestJoinEngine : public QObject {
         QCOMPARE(folderEntries(dir.path()), (QStringList{"big", "joined.log", "small"}));
     }
 
-    void unwritableFolderKeepsEarlierOutput() {
+    // A folder that takes no temporary file: a writable earlier output is
+    // replaced in place, only once everything was written (the output may be
+    // one of the inputs); a read-only one stays, with one report.
+    void unwritableFolder_data() {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("earlier output writable") << true;
+        QTest::newRow("earlier output read-only") << false;
+    }
+    void unwritableFolder() {
+        QFETCH(bool, writable);
         if (runningAsRoot())
             QSKIP("permission bits deny root nothing; the unprivileged run covers this");
         QTemporaryDir dir;
+        const QString input = writeFile(dir.filePath(QStringLiteral("a")), bigFile(3 << 20));
         const QString output = writeFile(dir.filePath(QStringLiteral("joined.log")), "earlier");
+        if (!writable) QVERIFY(QFile::setPermissions(output, QFileDevice::ReadOwner));
+        const auto inode = [&] {
+            struct stat info {};
+            ::stat(QFile::encodeName(output).constData(), &info);
+            return info.st_ino;
+        };
+        const auto before = inode();
         ListCallbacks callbacks;
-        callbacks.paths = {output};
+        callbacks.paths = {input, output};
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const JoinOutcome outcome = run(true, callbacks, output);
         QFile::setPermissions(
             dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(outcome, JoinOutcome::Failed);
-        QCOMPARE(callbacks.failures.size(), 1);
-        QCOMPARE(readFile(output), QByteArray("earlier"));
+        if (writable) {
+            QCOMPARE(callbacks.failures.join(QLatin1Char('|')), QString());
+            QCOMPARE(outcome, JoinOutcome::Written);
+            QCOMPARE(readFile(output), readFile(input) + "\r\nearlier\r\n");
+            QCOMPARE(inode(), before);
+        } else {
+            QCOMPARE(outcome, JoinOutcome::Failed);
+            QCOMPARE(callbacks.failures.size(), 1);
+            QCOMPARE(readFile(output), QByteArray("earlier"));
+        }
+        QCOMPARE(QDir(QDir::tempPath()).entryList({QStringLiteral("varrowby-staging*")}),
+                 QStringList());
     }
 
     void cancelledRunWritesNothing() {
