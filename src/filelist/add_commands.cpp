@@ -31,8 +31,9 @@ class SearchProgress {
         constexpr qint64 kInterval = 100;
         if (shown_.isValid() && shown_.elapsed() < kInterval) return;
         shown_.start();
-        const QString name =
-            folder.size() > 1 && folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
+        // Walked folders end in "/", and those below "/" start with "//".
+        QString name = CollapseBackslashes(folder);
+        if (name.size() > 1 && name.endsWith(QLatin1Char('/'))) name.chop(1);
         bar_.setFormat(QStringLiteral("Searching: ") + name);
     }
 
