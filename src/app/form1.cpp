@@ -178,7 +178,7 @@ void Form1::PushButton2_Click() {
                       *ProgressBar1,
                       pointer_,
                       JoinBusy,
-                      [this] { return stop_.closing; }};
+                      stop_};
     varrowby::PushButton2_Click(window);
 }
 

@@ -26,20 +26,25 @@ JoinOutcome finish(JoinedOutput& output, const QString& outputPath, int writeSte
     return JoinOutcome::Failed;
 }
 
-// Streams one file into the output in large blocks; false when it could not be read.
-bool copyFile(const QString& path, JoinedOutput& output, QString& error) {
+enum class Copy { Done, Unreadable, Stopped };
+
+// Streams one file into the output in large blocks.
+Copy copyFile(const QString& path, JoinedOutput& output, JoinCallbacks& callbacks,
+              QString& error) {
     QFile file;
-    if (!openJoinInput(file, path, error)) return false;
+    if (!openJoinInput(file, path, error)) return Copy::Unreadable;
     for (;;) {
+        if (callbacks.cancelled()) return Copy::Stopped;
         qsizetype room = 0;
         char* space = output.appendSpace(room);
-        if (output.failed()) return true;
+        if (output.failed()) return Copy::Done;
         const qint64 got = file.read(space, room);
         if (got < 0) {
             error = file.errorString();
-            return false;
+            return Copy::Unreadable;
         }
-        if (got == 0 || !output.commitAppended(got)) return true;
+        callbacks.read(got);
+        if (got == 0 || !output.commitAppended(got)) return Copy::Done;
     }
 }
 
@@ -52,7 +57,9 @@ JoinOutcome joinVertically(int fileCount, const QString& outputPath, JoinCallbac
         if (callbacks.cancelled()) return JoinOutcome::Cancelled;
         if (!path) continue;
         QString error;
-        if (!copyFile(*path, output, error)) {
+        const Copy copy = copyFile(*path, output, callbacks, error);
+        if (copy == Copy::Stopped) return JoinOutcome::Cancelled;
+        if (copy == Copy::Unreadable) {
             callbacks.failed(join_steps::VerticalRead, naming(error, *path));
             continue;
         }
@@ -92,6 +99,7 @@ JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallb
         if (callbacks.cancelled()) return JoinOutcome::Cancelled;
         if (!path) continue;
         auto reader = std::make_unique<LineReader>();
+        reader->onRead([&callbacks](qint64 bytes) { callbacks.read(bytes); });
         if (!reader->open(*path, bufferSize)) {
             callbacks.failed(join_steps::HorizontalRead, naming(reader->error(), *path));
             continue;
@@ -106,7 +114,10 @@ JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallb
     JoinedOutput output(outputPath);
     std::vector<JoinedFile*> active;
     for (JoinedFile& file : files) active.push_back(&file);
-    while (!active.empty() && !output.failed()) {
+    for (unsigned rows = 0; !active.empty() && !output.failed(); ++rows) {
+        constexpr unsigned kRowsBetweenStopChecks = 4096;
+        if (rows % kRowsBetweenStopChecks == 0 && callbacks.cancelled())
+            return JoinOutcome::Cancelled;
         bool rowBegun = false;
         bool someEnded = false;
         for (JoinedFile*& file : active) {

@@ -26,8 +26,17 @@ class JoinCallbacks {
     // The separator in force now; asked after beginFile for each file joined
     // onto earlier rows.
     virtual QByteArray separator() = 0;
-    // True when the run must stop at once without writing (the window closed).
+    // True when the run must stop at once without writing (Escape, the window
+    // closed). Asked often, between blocks and rows: keep it cheap.
     virtual bool cancelled() = 0;
+    // Bytes of input just read, block by block, for progress.
+    virtual void read(qint64 bytes) { Q_UNUSED(bytes); }
+    // Not called by the engine: the bytes read so far of those to read in all,
+    // given by whoever runs the engine on another thread (see join_thread.h).
+    virtual void progressed(qint64 done, qint64 total) {
+        Q_UNUSED(done);
+        Q_UNUSED(total);
+    }
     // One failure, reported under the step it belongs to.
     virtual void failed(int step, const QString& description) = 0;
 };

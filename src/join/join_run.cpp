@@ -1,12 +1,14 @@
 #include "join/join_run.h"
 
 #include "join/join_engine.h"
+#include "join/join_thread.h"
 #include "platform/path_routines.h"
 #include "platform/progress_text.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace varrowby {
 
@@ -35,8 +37,7 @@ class WindowJoinCallbacks : public JoinCallbacks {
             path = window_.list.text(index);
         else  // the entry left the list while the run yielded
             trap_.report(QStringLiteral("Index out of bounds"), entryStep_);
-        const int listed = window_.list.count();
-        window_.progress.setValue(listed > 0 ? qRound(double(index) / listed * 100.0) : 0);
+        window_.progress.setValue(percent_);
         window_.progress.setFormat(QStringLiteral("Processing: ") +
                                    GetFileName(path.value_or(QString())));
         window_.platform.events.processPendingEvents();
@@ -45,7 +46,11 @@ class WindowJoinCallbacks : public JoinCallbacks {
     }
 
     QByteArray separator() override { return selectedSeparator(window_); }
-    bool cancelled() override { return window_.closing(); }
+    bool cancelled() override { return window_.stop.stopped(); }
+    void progressed(qint64 done, qint64 total) override {
+        percent_ = total > 0 ? int(std::min<qint64>(done * 100 / total, 100)) : 0;
+        window_.progress.setValue(percent_);
+    }
     void failed(int step, const QString& description) override {
         trap_.report(description, step);
         if (step != join_steps::VerticalWrite && step != join_steps::HorizontalWrite) ++leftOut_;
@@ -58,6 +63,7 @@ class WindowJoinCallbacks : public JoinCallbacks {
     ErrorTrap& trap_;
     int entryStep_;
     int leftOut_ = 0;
+    int percent_ = 0;  // of the bytes to read, read so far
 };
 
 QString doneMessage(const QString& outputPath, int leftOut, int fileCount) {
@@ -75,6 +81,7 @@ QString doneMessage(const QString& outputPath, int leftOut, int fileCount) {
 void PushButton2_Click(JoinWindow& window) {
     if (window.joinBusy) return;
     window.joinBusy = true;
+    window.stop.escape = false;
     ErrorTrap trap(window.platform.dialogs, kFormModule + QStringLiteral("PushButton2_Click"));
     Dialogs& dialogs = window.platform.dialogs;
 
@@ -88,18 +95,32 @@ void PushButton2_Click(JoinWindow& window) {
         const QString outputPath =
             CollapseBackslashes(window.outputFolder.text() + QStringLiteral("/joined.log"));
         const int fileCount = window.list.count();
+        JoinThreadHooks hooks;
+        hooks.stopRequested = [&stop = window.stop] { return stop.stopped(); };
+        for (int i = 1; i <= fileCount; ++i) hooks.sizedPaths << window.list.text(i);
         JoinOutcome outcome = JoinOutcome::Failed;
         const bool vertical = window.vertical.isChecked();
         WindowJoinCallbacks callbacks(
             window, trap, vertical ? join_steps::VerticalEntry : join_steps::HorizontalEntry);
+        // Anything the engine cannot turn into a report of its own (memory
+        // running out on a gigantic line, say) is reported here.
         if (vertical) {
-            // Anything the engine cannot turn into a report of its own (memory
-            // running out on a gigantic line, say) is reported here.
-            trap.step(118, [&] { outcome = joinVertically(fileCount, outputPath, callbacks); });
+            trap.step(118, [&] {
+                outcome = runJoinOffGuiThread(
+                    [&](JoinCallbacks& engine) {
+                        return joinVertically(fileCount, outputPath, engine);
+                    },
+                    callbacks, hooks);
+            });
         } else if (window.horizontal.isChecked()) {
-            trap.step(146, [&] { outcome = joinHorizontally(fileCount, outputPath, callbacks); });
+            trap.step(146, [&] {
+                outcome = runJoinOffGuiThread(
+                    [&](JoinCallbacks& engine) {
+                        return joinHorizontally(fileCount, outputPath, engine);
+                    },
+                    callbacks, hooks);
+            });
         }
-        if (outcome == JoinOutcome::Cancelled) return;  // the window is gone
         window.pointer.set(PointerSetting::Default);
         window.progress.setValue(0);
         window.progress.setFormat(kIdleProgressText);

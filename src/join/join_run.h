@@ -3,9 +3,9 @@
 #include "platform/file_list.h"
 #include "platform/platform.h"
 #include "platform/pointer_setting.h"
+#include "platform/stop_request.h"
 
 #include <array>
-#include <functional>
 
 class QLineEdit;
 class QProgressBar;
@@ -26,10 +26,12 @@ struct JoinWindow {
     QProgressBar& progress;
     PointerSetting& pointer;
     bool& joinBusy;
-    std::function<bool()> closing;
+    StopRequest& stop;
 };
 
 // "Start Joining": joins every listed file into "joined.log" in the output folder.
+// The window keeps working meanwhile; Escape or closing it stops the join with
+// nothing written.
 void PushButton2_Click(JoinWindow& window);
 
 }  // namespace varrowby

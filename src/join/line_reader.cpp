@@ -47,6 +47,7 @@ bool LineReader::fill() {
         return false;
     }
     end_ += got;
+    if (counter_) counter_(got);
     if (end_ < qsizetype(buffer_.size()) && file_.atEnd()) {
         atEnd_ = true;  // all read: let the handle go now
         file_.close();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,8 @@ class LineReader {
     // error (error() is then set).
     bool next(std::string_view& line);
     const QString& error() const { return error_; }
+    // Told the size of every block read from the file.
+    void onRead(std::function<void(qint64 bytes)> counter) { counter_ = std::move(counter); }
 
   private:
     bool fill();
@@ -34,6 +37,7 @@ class LineReader {
     bool atEnd_ = false;
     bool anyLine_ = false;
     QString error_;
+    std::function<void(qint64)> counter_;
 };
 
 }  // namespace varrowby

@@ -128,9 +128,14 @@ class TestJoinRun : public QObject {
                         .arg(f.form->ProgressBar1->format())
                         .arg(f.form->pointer().value());
         };
+        QList<int> values;
+        QObject::connect(f.form->ProgressBar1, &QProgressBar::valueChanged,
+                         [&](int value) { values << value; });
         f.start();
-        QCOMPARE(seen, (QStringList{"25 Processing: a.log 11", "50 Processing: b.log 11",
-                                    "75 Processing: c.log 11", "100 Processing: d.log 11"}));
+        // The share of the bytes read before each file, all read at the end.
+        QCOMPARE(seen, (QStringList{"0 Processing: a.log 11", "25 Processing: b.log 11",
+                                    "50 Processing: c.log 11", "75 Processing: d.log 11"}));
+        QCOMPARE(values, (QList<int>{25, 50, 75, 100, 0}));
         QVERIFY(f.idle());
         QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
         QCOMPARE(readFile(f.output()), vertical ? QByteArray("a.log\r\nb.log\r\nc.log\r\nd.log\r\n")
@@ -169,7 +174,7 @@ class TestJoinRun : public QObject {
     }
 
     // A separator chosen while the run has yielded applies to the files after it;
-    // files added meanwhile are not joined but count in the progress.
+    // files added meanwhile are not joined.
     void changesWhileYieldedApplyToLaterFiles() {
         JoinFixture f;
         f.horizontal();
@@ -184,7 +189,7 @@ class TestJoinRun : public QObject {
             if (values.size() == 3) f.form->Option6->click();
         };
         f.start();
-        QCOMPARE(values, (QList<int>{33, 67, 75}));
+        QCOMPARE(values, (QList<int>{0, 41, 83}));  // of 12 bytes listed at the start
         QCOMPARE(readFile(f.output()), QByteArray("a1,b1 | c1\r\na2,b2\r\n"));
     }
 
