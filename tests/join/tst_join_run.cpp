@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace varrowby;
@@ -302,6 +303,97 @@ class TestJoinRun : public QObject {
                  QStringList{report("Permission denied: " + f.output(), 140)});
         QCOMPARE(f.env.dialogs.messages(), QStringList());
         QVERIFY(f.idle());
+    }
+
+    // The window's event loop runs while the engine works: timers fire and the
+    // window repaints between the file steps, not only at them.
+    void eventLoopRunsDuringJoin() {
+        JoinFixture f;
+        for (const char* name : {"a.log", "b.log", "c.log"})
+            f.add(QString::fromLatin1(name), QByteArray(1 << 20, 'x'));
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        int firedDuringJoin = 0;
+        int paintedDuringJoin = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (!f.form->JoinBusy) return;
+            ++firedDuringJoin;
+            f.form->ProgressBar1->repaint();
+        });
+        struct PaintCounter : QObject {
+            std::function<void()> painted;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint) painted();
+                return false;
+            }
+        } counter;
+        counter.painted = [&] { paintedDuringJoin += f.form->JoinBusy; };
+        f.form->ProgressBar1->installEventFilter(&counter);
+        timer.start(0);
+        f.start();
+        QVERIFY(firedDuringJoin > 0);
+        QVERIFY(paintedDuringJoin > 0);
+        QCOMPARE(f.env.events.count, 3);  // the fake yield itself lets nothing run
+        QCOMPARE(readFile(f.output()).size(), 3 * ((1 << 20) + 2));
+    }
+
+    // Escape during a join, or closing the window, stops it: the earlier output
+    // stays byte for byte, nothing else is left in the folder, no "Done." box.
+    void stoppedJoinWritesNothing_data() {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<bool>("close");
+        QTest::newRow("vertical, Escape") << true << false;
+        QTest::newRow("horizontal, Escape") << false << false;
+        QTest::newRow("vertical, close") << true << true;
+        QTest::newRow("horizontal, close") << false << true;
+    }
+    void stoppedJoinWritesNothing() {
+        QFETCH(bool, vertical);
+        QFETCH(bool, close);
+        JoinFixture f;
+        if (!vertical) f.horizontal();
+        const QByteArray big(3 << 20, 'x');
+        f.add(QStringLiteral("a.log"), big);
+        f.add(QStringLiteral("b.log"), big);
+        f.add(QStringLiteral("c.log"), big);
+        writeFile(f.output(), "earlier\r\n");
+        f.form->show();
+        f.env.events.onYield = [&] {
+            if (f.env.events.count < 2) return;  // once the first file is under way
+            if (close)
+                f.form->close();
+            else
+                QTest::keyClick(f.form->PushButton2, Qt::Key_Escape);
+        };
+        f.start();
+        QCOMPARE(f.env.dialogs.shown.size(), 0);
+        QCOMPARE(readFile(f.output()), QByteArray("earlier\r\n"));
+        QCOMPARE(folderEntries(f.folder.path()), (QStringList{"a.log", "b.log", "c.log", "joined.log"}));
+        QVERIFY(f.idle());
+        if (close) return;
+        // Escape belonged to that run: the next one joins everything.
+        f.env.events.onYield = nullptr;
+        f.start();
+        QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
+    }
+
+    // The list is read entry by entry as the run reaches it.
+    void entryMovedDuringRunIsReadWhereItStands() {
+        JoinFixture f;
+        f.add(QStringLiteral("a.log"), "a");
+        f.add(QStringLiteral("b.log"), "b");
+        f.add(QStringLiteral("c.log"), "c");
+        f.env.events.onYield = [&] {
+            if (f.env.events.count != 1) return;
+            f.form->ListView1->setCurrentItem(f.form->ListView1->topLevelItem(1));
+            f.form->PushButton5->click();  // refused: the pointer is busy
+            FileList list(*f.form->ListView1);
+            list.setText(2, f.folder.filePath(QStringLiteral("c.log")));  // dragged by hand
+            list.setText(3, f.folder.filePath(QStringLiteral("b.log")));
+        };
+        f.start();
+        QCOMPARE(readFile(f.output()), QByteArray("a\r\nc\r\nb\r\n"));
     }
 
     void closingDuringRunLeavesNoOutput() {
