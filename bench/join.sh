@@ -35,3 +35,13 @@ awk -v p="$peak_kb" -v i="$input" 'BEGIN {
 # The outputs must agree with the peers (paste writes LF where the join writes CR LF).
 cmp -s <(tr -d '\r' < out-h.log) out-paste.log && echo "horizontal output matches paste -d," || echo "horizontal output DIFFERS from paste"
 rm -f out-cat.log out-v.log out-h.log out-paste.log
+
+# Through the real window (offscreen): click to "Done." against the engine alone on
+# the same inputs, and the event loop's longest pause meanwhile (bar: 1.1, 100 ms).
+# The 1.2 GB vertical join lists the three 400 MB sets of inputs one after another.
+export HOME="$BENCH_DATA/home" XDG_CONFIG_HOME="$BENCH_DATA/home/.config" QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME" window-out
+"$BENCH_BIN/varrowby-window-bench" vertical "$runs" window-out v1.log v2.log v3.log v4.log
+"$BENCH_BIN/varrowby-window-bench" horizontal "$runs" window-out h1.log h2.log h3.log h4.log
+"$BENCH_BIN/varrowby-window-bench" vertical 3 window-out v?.log v?.log v?.log
+rm -rf window-out

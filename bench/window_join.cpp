@@ -1,0 +1,134 @@
+// Joins files through the real window, offscreen, against the engine alone on
+// the same files, and watches the window's event loop meanwhile:
+//   varrowby-window-bench vertical|horizontal ROUNDS OUTPUT_FOLDER INPUT...
+// Each round runs the engine alone, then clicks "Start Joining" and waits for the
+// "Done." box; it prints the median of each, their ratio, and the longest time
+// the event loop went without turning during the window's joins.
+#include "app/form1.h"
+#include "join/join_engine.h"
+#include "filelist/file_list_view.h"
+#include "platform/file_list.h"
+#include "platform/qt_shell.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace varrowby;
+
+namespace {
+
+// Answers the "Done." box at once and prints anything else the window shows.
+struct BenchDialogs : Dialogs {
+    QElapsedTimer* clock = nullptr;
+    qint64 doneAt = -1;
+    void message(const QString&, const QString& text) override {
+        if (text.startsWith(QStringLiteral("Done.")))
+            doneAt = clock->nsecsElapsed();
+        else
+            print(text);
+    }
+    bool askYesNo(const QString&, const QString& text) override { return print(text), false; }
+    void reportError(const QString& text) override { print(text); }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFiles(QWidget*, const QString&, const QString&) override { return {}; }
+    QString browseForFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    static void print(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+};
+
+struct PlainCallbacks : JoinCallbacks {
+    QStringList inputs;
+    std::optional<QString> beginFile(int index) override { return inputs.value(index - 1); }
+    QByteArray separator() override { return ","; }
+    bool cancelled() override { return false; }
+    void failed(int step, const QString& text) override {
+        std::fprintf(stderr, "step %d: %s\n", step, qPrintable(text));
+    }
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 5) {
+        std::fprintf(stderr, "usage: %s vertical|horizontal ROUNDS OUTPUT_FOLDER INPUT...\n",
+                     argv[0]);
+        return 2;
+    }
+    const bool vertical = args[1] == QStringLiteral("vertical");
+    const int rounds = args[2].toInt();
+    const QString folder = args[3];
+    const QStringList inputs = args.mid(4);
+
+    QElapsedTimer clock;
+    clock.start();
+    BenchDialogs dialogs;
+    dialogs.clock = &clock;
+    QtShell shell;
+    QtEventYield events;
+    QtMousePosition mouse;
+    StdRandomDraw random;
+    QtSettingsStore settings;
+    const Platform platform{dialogs, shell, events, mouse, random, settings, QString()};
+    Form1 window(platform);
+    window.show();
+    FileList(*window.ListView1).AddFilesToList(inputs);
+    window.Text2->setText(folder);
+    if (!vertical) {
+        window.Option2->click();
+        window.Option5->click();  // comma
+    }
+
+    // The event loop's longest pause: a timer due every 5 ms notes how late it is.
+    qint64 lastTurn = clock.nsecsElapsed();
+    qint64 longestPause = 0;
+    QTimer watcher;
+    watcher.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (window.JoinBusy) longestPause = std::max(longestPause, now - lastTurn);
+        lastTurn = now;
+    });
+    watcher.start(5);
+
+    std::vector<double> engineSeconds, windowSeconds;
+    for (int round = 0; round < rounds; ++round) {
+        PlainCallbacks callbacks;
+        callbacks.inputs = inputs;
+        const QString output = folder + QStringLiteral("/joined.log");
+        QFile::remove(output);  // replacing a big file costs time of its own
+        qint64 start = clock.nsecsElapsed();
+        const int count = int(inputs.size());
+        if (vertical)
+            joinVertically(count, output, callbacks);
+        else
+            joinHorizontally(count, output, callbacks);
+        engineSeconds.push_back(double(clock.nsecsElapsed() - start) / 1e9);
+
+        QFile::remove(output);
+        QCoreApplication::processEvents();
+        lastTurn = clock.nsecsElapsed();
+        start = clock.nsecsElapsed();
+        window.PushButton2->click();
+        windowSeconds.push_back(double(dialogs.doneAt - start) / 1e9);
+    }
+    const double engine = median(engineSeconds), viaWindow = median(windowSeconds);
+    std::printf("%s join, %d rounds: engine alone %.3f s, click to \"Done.\" %.3f s, ratio %.3f; "
+                "longest event-loop pause during the window's joins %.1f ms\n",
+                vertical ? "vertical" : "horizontal", rounds, engine, viaWindow,
+                viaWindow / engine, double(longestPause) / 1e6);
+    return 0;
+}
