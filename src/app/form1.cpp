@@ -12,10 +12,10 @@
 #include "samples/add_samples.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,6 +69,9 @@ void Form1::connectHandlers() {
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
         if (on) Option2_Click();
     });
+    connect(Option8, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Option8_Click();
+    });
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
     connect(PushButton8, &QPushButton::clicked, this, &Form1::PushButton8_Click);
     connect(Text2, &QLineEdit::textChanged, this, &Form1::Text2_Change);
@@ -80,8 +83,9 @@ void Form1::setUpPointerFeedback() {
     for (QWidget* button : {PushButton1, PushButton2, PushButton3, PushButton4, PushButton5,
                             PushButton6, PushButton7, PushButton8})
         pointerFeedback_->showHandOver(button);
-    const QList<QWidget*> arrowControls = {this,    Frame1,  Frame2,  Frame4,  Option1, Option2,
-                                           Option3, Option4, Option5, Option6, Option7, Text1};
+    const QList<QWidget*> arrowControls = {this,    Frame1,  Frame2,  Frame4,  Option1,
+                                           Option2, Option3, Option4, Option5, Option6,
+                                           Option7, Option8, Text1};
     for (QWidget* control : arrowControls) pointerFeedback_->showArrowOver(control);
 }
 
@@ -102,8 +106,8 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 }
 
 FileListWindow Form1::fileListWindow() {
-    return FileListWindow{platform_, applicationTitle_, FileList(*ListView1), pointer_,
-                          *ProgressBar1, this, stop_};
+    return FileListWindow{
+        platform_, applicationTitle_, FileList(*ListView1), pointer_, *ProgressBar1, this, stop_};
 }
 
 void Form1::PushButton1_Click() {
@@ -166,12 +170,18 @@ void Form1::Option2_Click() {
     setSeparatorControlsEnabled(separatorControls(), true);
 }
 
+// The merge by time puts whole entries one after another: no separators.
+void Form1::Option8_Click() {
+    setSeparatorControlsEnabled(separatorControls(), false);
+}
+
 void Form1::PushButton2_Click() {
     JoinWindow window{platform_,
                       applicationTitle_,
                       FileList(*ListView1),
                       *Option1,
                       *Option2,
+                      *Option8,
                       {Option3, Option4, Option5, Option6, Option7},
                       *Text1,
                       *Text2,

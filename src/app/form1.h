@@ -62,6 +62,7 @@ class Form1 : public QWidget {
     QRadioButton* Option5 = nullptr;
     QRadioButton* Option6 = nullptr;
     QRadioButton* Option7 = nullptr;
+    QRadioButton* Option8 = nullptr;  // merge by time
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
@@ -102,6 +103,7 @@ class Form1 : public QWidget {
     SeparatorControls separatorControls() const;
     void Option1_Click();
     void Option2_Click();
+    void Option8_Click();
     void PushButton2_Click();
     void PushButton8_Click();
 

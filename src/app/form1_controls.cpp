@@ -3,9 +3,9 @@
 #include "app/artwork.h"
 #include "app/form1.h"
 #include "app/literal_progress_bar.h"
-#include "platform/progress_text.h"
 #include "app/picture_button.h"
 #include "filelist/file_list_view.h"
+#include "platform/progress_text.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -94,6 +94,8 @@ void Form1::buildControls() {
     Option2 = optionButton(Frame1, "Option2",
                            QStringLiteral(" Horizontally join log files (left and right)"),
                            twips(240, 650, 3735, 255));
+    Option8 = optionButton(Frame1, "Option8", QStringLiteral(" Merge log entries by time"),
+                           twips(4200, 650, 3360, 255));
     Frame2 = place(new QGroupBox(QStringLiteral("Separating Options"), Frame1), "Frame2",
                    twips(480, 960, 6855, 2100));
     Option3 = optionButton(Frame2, "Option3", QStringLiteral("No separating character(s)"),
@@ -110,7 +112,7 @@ void Form1::buildControls() {
                            twips(240, 1700, 2595, 255));
     // Without groups Qt would make all seven options of the frame one choice.
     directionGroup = new QButtonGroup(this);
-    for (QRadioButton* option : {Option1, Option2}) directionGroup->addButton(option);
+    for (QRadioButton* option : {Option1, Option2, Option8}) directionGroup->addButton(option);
     separatorGroup = new QButtonGroup(this);
     for (QRadioButton* option : {Option3, Option4, Option5, Option6, Option7})
         separatorGroup->addButton(option);
@@ -137,10 +139,10 @@ void Form1::buildControls() {
 
 void Form1::setTabOrder() {
     // Keyboard order as laid out; the tab option leads its frame.
-    const QList<QWidget*> order = {ListView1,   Option1,     Option2,     Option7,     Option3,
-                                   Option4,     Option5,     Option6,     Text1,       PushButton4,
-                                   PushButton5, PushButton1, PushButton3, PushButton2, PushButton6,
-                                   PushButton7, Text2,       PushButton8};
+    const QList<QWidget*> order = {ListView1,   Option1,     Option2,     Option8,     Option7,
+                                   Option3,     Option4,     Option5,     Option6,     Text1,
+                                   PushButton4, PushButton5, PushButton1, PushButton3, PushButton2,
+                                   PushButton6, PushButton7, Text2,       PushButton8};
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 

@@ -1,6 +1,6 @@
 #include "join/join_engine.h"
 
-#include "join/joined_output.h"
+#include "join/engine_parts.h"
 #include "join/line_reader.h"
 
 #include <QFile>
@@ -14,23 +14,10 @@ namespace {
 
 constexpr char kRowEnd[] = "\r\n";
 
-// A failure names the file it concerns: "Permission denied: /var/log/secure.log".
-QString naming(const QString& error, const QString& path) {
-    return error + QStringLiteral(": ") + path;
-}
-
-JoinOutcome finish(JoinedOutput& output, const QString& outputPath, int writeStep,
-                   JoinCallbacks& callbacks) {
-    if (output.commit()) return JoinOutcome::Written;
-    callbacks.failed(writeStep, naming(output.error(), outputPath));
-    return JoinOutcome::Failed;
-}
-
 enum class Copy { Done, Unreadable, Stopped };
 
 // Streams one file into the output in large blocks.
-Copy copyFile(const QString& path, JoinedOutput& output, JoinCallbacks& callbacks,
-              QString& error) {
+Copy copyFile(const QString& path, JoinedOutput& output, JoinCallbacks& callbacks, QString& error) {
     QFile file;
     if (!openJoinInput(file, path, error)) return Copy::Unreadable;
     for (;;) {
@@ -49,6 +36,24 @@ Copy copyFile(const QString& path, JoinedOutput& output, JoinCallbacks& callback
 }
 
 }  // namespace
+
+QString naming(const QString& error, const QString& path) {
+    return error + QStringLiteral(": ") + path;
+}
+
+JoinOutcome finish(JoinedOutput& output, const QString& outputPath, int writeStep,
+                   JoinCallbacks& callbacks) {
+    if (output.commit()) return JoinOutcome::Written;
+    callbacks.failed(writeStep, naming(output.error(), outputPath));
+    return JoinOutcome::Failed;
+}
+
+qsizetype readerBufferSize(int fileCount) {
+    constexpr qsizetype kLargest = qsizetype(1) << 20;
+    constexpr qsizetype kSmallest = qsizetype(64) << 10;
+    constexpr qsizetype kAllInputs = qsizetype(256) << 20;
+    return std::clamp(kAllInputs / std::max(fileCount, 1), kSmallest, kLargest);
+}
 
 JoinOutcome joinVertically(int fileCount, const QString& outputPath, JoinCallbacks& callbacks) {
     JoinedOutput output(outputPath);
@@ -80,14 +85,6 @@ struct JoinedFile {
     std::unique_ptr<LineReader> reader;
     QByteArray separator;  // put before its line in a row some earlier file began
 };
-
-// Buffer room per input: large blocks, within a bound however many files there are.
-qsizetype readerBufferSize(int fileCount) {
-    constexpr qsizetype kLargest = qsizetype(1) << 20;
-    constexpr qsizetype kSmallest = qsizetype(64) << 10;
-    constexpr qsizetype kAllInputs = qsizetype(256) << 20;
-    return std::clamp(kAllInputs / std::max(fileCount, 1), kSmallest, kLargest);
-}
 
 }  // namespace
 

@@ -55,4 +55,11 @@ JoinOutcome joinVertically(int fileCount, const QString& outputPath, JoinCallbac
 // so far start new rows of their own, with nothing in front.
 JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallbacks& callbacks);
 
+// The files' entries in time order (see merge_by_time.cpp): a line with a
+// timestamp near its start begins an entry, the lines after it without one
+// belong to it. At each step the earliest of the files' next entries is
+// written, the file higher in the list first on equal times; every line is
+// followed by CR LF. Reports under the horizontal join's step numbers.
+JoinOutcome mergeByTime(int fileCount, const QString& outputPath, JoinCallbacks& callbacks);
+
 }  // namespace varrowby

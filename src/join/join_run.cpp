@@ -67,7 +67,8 @@ class WindowJoinCallbacks : public JoinCallbacks {
 };
 
 QString doneMessage(const QString& outputPath, int leftOut, int fileCount) {
-    QString text = QStringLiteral("Done.\r\r") + outputPath + QStringLiteral("\r\n\r\nwas created.");
+    QString text =
+        QStringLiteral("Done.\r\r") + outputPath + QStringLiteral("\r\n\r\nwas created.");
     if (leftOut > 0)
         text += QStringLiteral("\r\n\r\n%1 of %2 files could not be read and %3 left out.")
                     .arg(leftOut)
@@ -112,12 +113,11 @@ void PushButton2_Click(JoinWindow& window) {
                     },
                     callbacks, hooks);
             });
-        } else if (window.horizontal.isChecked()) {
+        } else if (window.horizontal.isChecked() || window.byTime.isChecked()) {
+            const auto join = window.horizontal.isChecked() ? joinHorizontally : mergeByTime;
             trap.step(146, [&] {
                 outcome = runJoinOffGuiThread(
-                    [&](JoinCallbacks& engine) {
-                        return joinHorizontally(fileCount, outputPath, engine);
-                    },
+                    [&](JoinCallbacks& engine) { return join(fileCount, outputPath, engine); },
                     callbacks, hooks);
             });
         }

@@ -20,6 +20,7 @@ struct JoinWindow {
     FileList list;
     QRadioButton& vertical;                   // Option1
     QRadioButton& horizontal;                 // Option2
+    QRadioButton& byTime;                     // Option8
     std::array<QRadioButton*, 5> separators;  // Option3 .. Option7
     QLineEdit& customSeparator;               // Text1
     QLineEdit& outputFolder;                  // Text2

@@ -20,8 +20,7 @@ namespace {
 // ThreadSanitizer sees every hand-over.
 class GuiThreadDesk {
   public:
-    explicit GuiThreadDesk(QAbstractEventDispatcher* guiDispatcher)
-        : dispatcher_(guiDispatcher) {}
+    explicit GuiThreadDesk(QAbstractEventDispatcher* guiDispatcher) : dispatcher_(guiDispatcher) {}
 
     // Worker thread: runs `work` on the GUI thread and returns when it is done.
     void run(const std::function<void()>& work) {

@@ -320,6 +320,94 @@ class TestJoinEngine : public QObject {
         QCOMPARE(folderEntries(dir.path()), (QStringList{"a", "b", "joined.log"}));
     }
 
+    // Entries in time order: a timestamped line and the lines after it that have none.
+    void mergeByTime_data() {
+        QTest::addColumn<QList<QByteArray>>("files");
+        QTest::addColumn<QByteArray>("joined");
+        using Files = QList<QByteArray>;
+        QTest::newRow("interleaved, stack trace kept whole")
+            << Files{"2026-12-13T10:00:01Z a1\n2026-12-13T10:00:04Z a2 failed\n  at A.run\n"
+                     "  at Main.main\n2026-12-13T10:00:06Z a3\n",
+                     "2026-12-13T10:00:02Z b1\r\n2026-12-13T10:00:05Z b2\r\n"}
+            << QByteArray("2026-12-13T10:00:01Z a1\r\n2026-12-13T10:00:02Z b1\r\n"
+                          "2026-12-13T10:00:04Z a2 failed\r\n  at A.run\r\n  at Main.main\r\n"
+                          "2026-12-13T10:00:05Z b2\r\n2026-12-13T10:00:06Z a3\r\n");
+        QTest::newRow("lines before the first timestamp belong to the first entry")
+            << Files{"2026-12-13T10:00:01Z a1\n", "header\n2026-12-13T10:00:00Z b1\n"}
+            << QByteArray("header\r\n2026-12-13T10:00:00Z b1\r\n2026-12-13T10:00:01Z a1\r\n");
+        QTest::newRow("a file without timestamps comes first, whole")
+            << Files{"2026-12-13T10:00:01Z a1\n", "plain 1\nplain 2"}
+            << QByteArray("plain 1\r\nplain 2\r\n2026-12-13T10:00:01Z a1\r\n");
+        QTest::newRow("an empty file adds nothing")
+            << Files{"", "2026-12-13T10:00:01Z b1\n", ""}
+            << QByteArray("2026-12-13T10:00:01Z b1\r\n");
+        QTest::newRow("equal times keep list order")
+            << Files{"2026-12-13T11:00:00+01:00 a1\n2026-12-13T10:00:00Z a2\n",
+                     "2026-12-13T10:00:00Z b1\n"}
+            << QByteArray("2026-12-13T11:00:00+01:00 a1\r\n2026-12-13T10:00:00Z a2\r\n"
+                          "2026-12-13T10:00:00Z b1\r\n");
+        QTest::newRow("a file that goes back in time is not re-sorted")
+            << Files{"2026-12-13T10:00:05Z a1\n2026-12-13T10:00:01Z a2\n",
+                     "2026-12-13T10:00:03Z b1\n"}
+            << QByteArray("2026-12-13T10:00:03Z b1\r\n2026-12-13T10:00:05Z a1\r\n"
+                          "2026-12-13T10:00:01Z a2\r\n");
+        QTest::newRow("bytes are never decoded")
+            << Files{QByteArray("2026-12-13T10:00:02Z caf\xe9 \0 nul\n\xff\xfe\rcr\n", 38),
+                     "2026-12-13T10:00:01Z b1"}
+            << QByteArray("2026-12-13T10:00:01Z b1\r\n2026-12-13T10:00:02Z caf\xe9 \0 nul\r\n"
+                          "\xff\xfe\rcr\r\n",
+                          65);
+    }
+    void mergeByTime() {
+        QFETCH(QList<QByteArray>, files);
+        QFETCH(QByteArray, joined);
+        QTemporaryDir dir;
+        ListCallbacks callbacks;
+        for (qsizetype k = 0; k < files.size(); ++k)
+            callbacks.paths << writeFile(dir.filePath(QString::number(k)), files[k]);
+        const QString output = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(varrowby::mergeByTime(int(files.size()), output, callbacks), JoinOutcome::Written);
+        QCOMPARE(callbacks.failures, QStringList());
+        QCOMPARE(readFile(output), joined);
+    }
+
+    // Syslog stamps have no year: a file last changed in January that begins in
+    // December began the year before, so its December entries come first.
+    void mergeSyslogAcrossTheYear() {
+        QTemporaryDir dir;
+        ListCallbacks callbacks;
+        const QString syslog = writeFile(dir.filePath(QStringLiteral("syslog")),
+                                         "Dec 31 23:59:58 host old\nJan  1 00:00:02 host new\n");
+        QFile file(syslog);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2027, 1, 2), QTime(12, 0)),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        callbacks.paths = {
+            syslog, writeFile(dir.filePath(QStringLiteral("app")), "2027-01-01 00:00:01 app\n")};
+        const QString output = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(varrowby::mergeByTime(2, output, callbacks), JoinOutcome::Written);
+        QCOMPARE(readFile(output), QByteArray("Dec 31 23:59:58 host old\r\n2027-01-01 00:00:01 "
+                                              "app\r\nJan  1 00:00:02 host new\r\n"));
+    }
+
+    // An entry of any size passes whole, whatever the read buffer.
+    void mergeEntriesLargerThanTheBuffer() {
+        QTemporaryDir dir;
+        const QByteArray trace = bigFile(3 << 20);
+        ListCallbacks callbacks;
+        callbacks.paths = {
+            writeFile(dir.filePath(QStringLiteral("a")), "2026-12-13T10:00:02Z a\n" + trace),
+            writeFile(dir.filePath(QStringLiteral("b")), "2026-12-13T10:00:01Z b\n")};
+        const QString output = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(varrowby::mergeByTime(2, output, callbacks), JoinOutcome::Written);
+        QByteArray expected = "2026-12-13T10:00:01Z b\r\n2026-12-13T10:00:02Z a\r\n" + trace;
+        expected.replace("\n", "\r\n");
+        expected.replace("\r\r\n", "\r\n");
+        QCOMPARE(readFile(output).size(), expected.size() + 2);
+        QVERIFY(readFile(output) == expected + "\r\n");
+    }
+
     // The separator is asked again for every file, after its yield.
     void separatorAskedPerFile() {
         QTemporaryDir dir;
