@@ -5,6 +5,7 @@
 #include "support/files.h"
 #include "support/test_main.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -419,6 +420,42 @@ class TestJoinRun : public QObject {
              f.form->findChild<QWidget*>(QStringLiteral("Frame2"))->findChildren<QWidget*>())
             QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
         QVERIFY(f.form->Option7->isChecked());
+    }
+
+    // The third direction sits to the right of the second, in the same frame and
+    // group, greys out the separators, and merges the entries by time.
+    void mergeByTimeOption() {
+        JoinFixture f;
+        QRadioButton* option = f.form->findChild<QRadioButton*>(QStringLiteral("Option8"));
+        QVERIFY(option);
+        QCOMPARE(option->text(), QStringLiteral(" Merge log entries by time"));
+        QCOMPARE(option->parentWidget(), f.form->Frame1);
+        QCOMPARE(option->height(), f.form->Option2->height());
+        QCOMPARE(option->font(), f.form->Option2->font());
+        QVERIFY(option->x() >= f.form->Option2->geometry().right());
+        QCOMPARE(option->y(), f.form->Option2->y());
+        QVERIFY(f.form->Frame1->contentsRect().contains(option->geometry()));
+        for (QWidget* other : f.form->Frame1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(other == option || !other->geometry().intersects(option->geometry()),
+                     qPrintable(other->objectName()));
+        QCOMPARE(f.form->Option2->nextInFocusChain(), option);
+        f.form->Option2->click();
+        option->click();
+        QVERIFY(option->isChecked() && !f.form->Option2->isChecked());
+        for (QWidget* control : f.form->Frame2->findChildren<QWidget*>())
+            QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+
+        f.add(QStringLiteral("a.log"), "2026-12-13T10:00:03Z a1\n");
+        f.addListed(f.folder.filePath(QStringLiteral("gone.log")));
+        f.add(QStringLiteral("b.log"), "2026-12-13T10:00:01Z b1\n  more\n");
+        f.start();
+        QCOMPARE(readFile(f.output()),
+                 QByteArray("2026-12-13T10:00:01Z b1\r\n  more\r\n2026-12-13T10:00:03Z a1\r\n"));
+        QCOMPARE(f.env.dialogs.errorReports().size(), 1);
+        QVERIFY(f.env.dialogs.errorReports().front().endsWith(report(QString(), 160).mid(2)));
+        QCOMPARE(f.env.dialogs.messages(),
+                 QStringList{done(f.output()) +
+                             "\r\n\r\n1 of 3 files could not be read and was left out."});
     }
 
     // Each frame's options are one choice of their own: a selected option stays
