@@ -6,13 +6,19 @@ source "$(dirname "$0")/common.sh"
 runs="${1:-7}"
 cd "$BENCH_DATA"
 
+# The horizontal inputs carry ISO timestamps in time order in their first field, so
+# the merge by time has a peer in sort -m; files of an older layout are made anew.
+[ -f h-timed ] || rm -f h?.log
 for k in 1 2 3 4; do
     # 100,000,000 bytes of 99-character base64 lines
     [ -s "v$k.log" ] || head -c 74250000 /dev/urandom | base64 -w 99 > "v$k.log"
-    [ -s "h$k.log" ] || awk -v k="$k" 'BEGIN { for (i = 0; i < 2000000; i++)
-        printf "2026-12-13T10:%02d:%02d.%06d file%d INFO worker-%03d handled request %09d in %4d ms ok rg=north-1\n",
-               (i / 60) % 60, i % 60, i % 999999, k, i % 512, i * 7 + k, i % 9973 }' > "h$k.log"
+    [ -s "h$k.log" ] || awk -v k="$k" 'BEGIN { for (i = 0; i < 2000000; i++) {
+        us = i * 18000 + k * 4500
+        printf "2026-12-13T%02d:%02d:%02d.%06dZ file%d INFO worker-%03d handled request %09d in %4d ms ok\n",
+               int(us / 3600000000), int(us / 60000000) % 60, int(us / 1000000) % 60, us % 1000000,
+               k, i % 512, i * 7 + k, i % 9973 } }' > "h$k.log"
 done
+touch h-timed
 cat v1.log v2.log v3.log v4.log h1.log h2.log h3.log h4.log > /dev/null  # into the page cache
 echo "vertical input: $(du -cb v?.log | tail -1 | cut -f1) bytes; horizontal input: $(du -cb h?.log | tail -1 | cut -f1) bytes, $(wc -l < h1.log) lines each"
 
@@ -23,8 +29,13 @@ hyperfine -N -w 1 -r "$runs" --export-json horizontal.json \
     -n paste "bash -c 'paste -d, h1.log h2.log h3.log h4.log > out-paste.log'" \
     -n varrowby "$BENCH_BIN/varrowby-join-bench horizontal , out-h.log h1.log h2.log h3.log h4.log" >/dev/null
 
+hyperfine -N -w 1 -r "$runs" --export-json merge.json \
+    -n "sort -m" "bash -c 'LC_ALL=C sort -m -s -k1,1 h1.log h2.log h3.log h4.log > out-sort.log'" \
+    -n varrowby "$BENCH_BIN/varrowby-join-bench time out-m.log h1.log h2.log h3.log h4.log" >/dev/null
+
 print_ratio "vertical 4 x 100 MB vs cat" vertical.json "<= 1.1"
 print_ratio "horizontal 4 x 2 M lines vs paste -d," horizontal.json "<= 0.4"
+print_ratio "merge by time 4 x 2 M lines vs sort -m" merge.json "<= 0.8"
 
 input=$(du -cb h?.log | tail -1 | cut -f1)
 peak_kb=$(/usr/bin/time -f %M "$BENCH_BIN/varrowby-join-bench" horizontal , out-h.log h1.log h2.log h3.log h4.log 2>&1 >/dev/null | tail -1)
@@ -32,9 +43,13 @@ awk -v p="$peak_kb" -v i="$input" 'BEGIN {
     bar = 1.5 * i + 50e6
     printf "horizontal peak memory %.0f MB for %.0f MB input (bar %.0f MB)\n", p * 1024 / 1e6, i / 1e6, bar / 1e6 }'
 
-# The outputs must agree with the peers (paste writes LF where the join writes CR LF).
+merge_kb=$(/usr/bin/time -f %M "$BENCH_BIN/varrowby-join-bench" time out-m.log h1.log h2.log h3.log h4.log 2>&1 >/dev/null | tail -1)
+awk -v p="$merge_kb" 'BEGIN { printf "merge by time peak memory %.0f MB (bar 64 MB)\n", p * 1024 / 1e6 }'
+
+# The outputs must agree with the peers (paste and sort write LF where the join writes CR LF).
 cmp -s <(tr -d '\r' < out-h.log) out-paste.log && echo "horizontal output matches paste -d," || echo "horizontal output DIFFERS from paste"
-rm -f out-cat.log out-v.log out-h.log out-paste.log
+cmp -s <(tr -d '\r' < out-m.log) out-sort.log && echo "merge output matches sort -m" || echo "merge output DIFFERS from sort -m"
+rm -f out-cat.log out-v.log out-h.log out-paste.log out-m.log out-sort.log
 
 # Through the real window (offscreen): click to "Done." against the engine alone on
 # the same inputs, and the event loop's longest pause meanwhile (bar: 1.1, 100 ms).
@@ -43,5 +58,6 @@ export HOME="$BENCH_DATA/home" XDG_CONFIG_HOME="$BENCH_DATA/home/.config" QT_QPA
 mkdir -p "$HOME" window-out
 "$BENCH_BIN/varrowby-window-bench" vertical "$runs" window-out v1.log v2.log v3.log v4.log
 "$BENCH_BIN/varrowby-window-bench" horizontal "$runs" window-out h1.log h2.log h3.log h4.log
+"$BENCH_BIN/varrowby-window-bench" time "$runs" window-out h1.log h2.log h3.log h4.log
 "$BENCH_BIN/varrowby-window-bench" vertical 3 window-out v?.log v?.log v?.log
 rm -rf window-out

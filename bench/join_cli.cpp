@@ -1,6 +1,7 @@
 // Runs the join engine on files named on the command line, for the benchmarks:
 //   varrowby-join-bench vertical OUTPUT INPUT...
 //   varrowby-join-bench horizontal SEPARATOR OUTPUT INPUT...
+//   varrowby-join-bench time OUTPUT INPUT...
 #include "join/join_engine.h"
 
 #include <QCoreApplication>
@@ -26,19 +27,22 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool vertical = args.value(0) == QStringLiteral("vertical");
-    if (args.size() < (vertical ? 3 : 4)) {
+    const bool byTime = args.value(0) == QStringLiteral("time");
+    if (args.size() < (vertical || byTime ? 3 : 4)) {
         std::fprintf(stderr,
-                     "usage: %s vertical OUTPUT INPUT... | horizontal SEP OUTPUT INPUT...\n",
+                     "usage: %s vertical|time OUTPUT INPUT... | horizontal SEP OUTPUT INPUT...\n",
                      argv[0]);
         return 2;
     }
     ArgumentCallbacks callbacks;
     args.removeFirst();
-    if (!vertical) callbacks.separatorText = args.takeFirst().toLocal8Bit();
+    if (!vertical && !byTime) callbacks.separatorText = args.takeFirst().toLocal8Bit();
     const QString output = args.takeFirst();
     callbacks.inputs = args;
     const int count = int(callbacks.inputs.size());
-    const auto outcome = vertical ? varrowby::joinVertically(count, output, callbacks)
-                                  : varrowby::joinHorizontally(count, output, callbacks);
+    const auto join = vertical ? varrowby::joinVertically
+                      : byTime ? varrowby::mergeByTime
+                               : varrowby::joinHorizontally;
+    const auto outcome = join(count, output, callbacks);
     return outcome == varrowby::JoinOutcome::Written ? 0 : 1;
 }

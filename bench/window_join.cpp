@@ -1,6 +1,6 @@
 // Joins files through the real window, offscreen, against the engine alone on
 // the same files, and watches the window's event loop meanwhile:
-//   varrowby-window-bench vertical|horizontal ROUNDS OUTPUT_FOLDER INPUT...
+//   varrowby-window-bench vertical|horizontal|time ROUNDS OUTPUT_FOLDER INPUT...
 // Each round runs the engine alone, then clicks "Start Joining" and waits for the
 // "Done." box; it prints the median of each, their ratio, and the longest time
 // the event loop went without turning during the window's joins.
@@ -64,11 +64,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 5) {
-        std::fprintf(stderr, "usage: %s vertical|horizontal ROUNDS OUTPUT_FOLDER INPUT...\n",
+        std::fprintf(stderr, "usage: %s vertical|horizontal|time ROUNDS OUTPUT_FOLDER INPUT...\n",
                      argv[0]);
         return 2;
     }
-    const bool vertical = args[1] == QStringLiteral("vertical");
+    const QString direction = args[1];
+    const bool vertical = direction == QStringLiteral("vertical");
     const int rounds = args[2].toInt();
     const QString folder = args[3];
     const QStringList inputs = args.mid(4);
@@ -87,10 +88,15 @@ int main(int argc, char* argv[]) {
     window.show();
     FileList(*window.ListView1).AddFilesToList(inputs);
     window.Text2->setText(folder);
-    if (!vertical) {
+    if (direction == QStringLiteral("horizontal")) {
         window.Option2->click();
         window.Option5->click();  // comma
+    } else if (direction == QStringLiteral("time")) {
+        window.Option8->click();
     }
+    const auto engineJoin = vertical ? joinVertically
+                            : direction == QStringLiteral("time") ? mergeByTime
+                                                                  : joinHorizontally;
 
     // The event loop's longest pause: a timer due every 5 ms notes how late it is.
     qint64 lastTurn = clock.nsecsElapsed();
@@ -112,10 +118,7 @@ int main(int argc, char* argv[]) {
         QFile::remove(output);  // replacing a big file costs time of its own
         qint64 start = clock.nsecsElapsed();
         const int count = int(inputs.size());
-        if (vertical)
-            joinVertically(count, output, callbacks);
-        else
-            joinHorizontally(count, output, callbacks);
+        engineJoin(count, output, callbacks);
         engineSeconds.push_back(double(clock.nsecsElapsed() - start) / 1e9);
 
         QFile::remove(output);
@@ -128,7 +131,7 @@ int main(int argc, char* argv[]) {
     const double engine = median(engineSeconds), viaWindow = median(windowSeconds);
     std::printf("%s join, %d rounds: engine alone %.3f s, click to \"Done.\" %.3f s, ratio %.3f; "
                 "longest event-loop pause during the window's joins %.1f ms\n",
-                vertical ? "vertical" : "horizontal", rounds, engine, viaWindow,
+                qPrintable(direction), rounds, engine, viaWindow,
                 viaWindow / engine, double(longestPause) / 1e6);
     return 0;
 }

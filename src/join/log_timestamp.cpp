@@ -72,21 +72,32 @@ std::optional<std::pair<int, size_t>> offsetAt(std::string_view text, size_t at)
     return std::pair{sign * (hours * 3600 + minutes * 60), minutesAt + 2 - at};
 }
 
+// Two digits at `p`; -1 when either is not a digit. The caller made sure they are there.
+inline int twoDigits(const char* p) {
+    const unsigned tens = unsigned(p[0] - '0'), ones = unsigned(p[1] - '0');
+    return tens < 10 && ones < 10 ? int(tens * 10 + ones) : -1;
+}
+
 }  // namespace
 
 std::optional<LogClock::Fields> LogClock::iso(std::string_view text, size_t at) const {
+    // The fixed part first, read straight from the bytes: this runs for every line.
+    if (text.size() < at + 19) return std::nullopt;
+    const char* p = text.data() + at;
+    if (p[4] != '-' || p[7] != '-' || (p[10] != 'T' && p[10] != ' ') || p[13] != ':' ||
+        p[16] != ':')
+        return std::nullopt;
+    const int century = twoDigits(p), yearInCentury = twoDigits(p + 2);
     Fields f{};
-    f.year = number(text, at, 4);
-    f.month = number(text, at + 5, 2);
-    f.day = number(text, at + 8, 2);
-    f.hour = number(text, at + 11, 2);
-    f.minute = number(text, at + 14, 2);
-    f.second = number(text, at + 17, 2);
-    if (f.year < 0 || !charAt(text, at + 4, '-') || !charAt(text, at + 7, '-') ||
-        !(charAt(text, at + 10, 'T') || charAt(text, at + 10, ' ')) ||
-        !charAt(text, at + 13, ':') || !charAt(text, at + 16, ':') || !validDate(f.month, f.day) ||
+    f.month = twoDigits(p + 5);
+    f.day = twoDigits(p + 8);
+    f.hour = twoDigits(p + 11);
+    f.minute = twoDigits(p + 14);
+    f.second = twoDigits(p + 17);
+    if (century < 0 || yearInCentury < 0 || !validDate(f.month, f.day) ||
         !validTime(f.hour, f.minute, f.second))
         return std::nullopt;
+    f.year = century * 100 + yearInCentury;
     size_t next = at + 19;
     if ((charAt(text, next, '.') || charAt(text, next, ',')) && next + 1 < text.size() &&
         isDigit(text[next + 1])) {
@@ -140,8 +151,12 @@ std::optional<LogClock::Fields> LogClock::webServer(std::string_view text, size_
 }
 
 LogInstant LogClock::instant(const Fields& f) {
-    const std::int64_t minute =
-        (daysFromCivil(f.year, f.month, f.day) * 24 + f.hour) * 60 + f.minute;
+    const int date = (f.year * 16 + f.month) * 32 + f.day;
+    if (date != cachedDate_) {
+        cachedDate_ = date;
+        cachedDays_ = daysFromCivil(f.year, f.month, f.day);
+    }
+    const std::int64_t minute = (cachedDays_ * 24 + f.hour) * 60 + f.minute;
     std::int64_t offset = 0;
     if (f.offsetSeconds) {
         offset = *f.offsetSeconds;

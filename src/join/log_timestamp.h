@@ -45,6 +45,8 @@ class LogClock {
     int changedMonth_;
     // Local time changes its offset from UTC rarely: the last minute converted
     // and its offset, since a log's lines come minute after minute.
+    int cachedDate_ = -1;  // the last date converted to days, and its days
+    std::int64_t cachedDays_ = 0;
     std::int64_t cachedMinute_ = INT64_MIN;
     std::int64_t cachedOffset_ = 0;
 };
