@@ -16,8 +16,8 @@ struct ArgumentCallbacks : varrowby::JoinCallbacks {
     std::optional<QString> beginFile(int index) override { return inputs.value(index - 1); }
     QByteArray separator() override { return separatorText; }
     bool cancelled() override { return false; }
-    void failed(int step, const QString& description) override {
-        std::fprintf(stderr, "step %d: %s\n", step, qPrintable(description));
+    void failed(int step, const QString& reason, const QString& path) override {
+        std::fprintf(stderr, "step %d: %s: %s\n", step, qPrintable(path), qPrintable(reason));
     }
 };
 
@@ -40,9 +40,10 @@ int main(int argc, char* argv[]) {
     const QString output = args.takeFirst();
     callbacks.inputs = args;
     const int count = int(callbacks.inputs.size());
-    const auto join = vertical ? varrowby::joinVertically
-                      : byTime ? varrowby::mergeByTime
-                               : varrowby::joinHorizontally;
+    using varrowby::JoinIntoFile;
+    const JoinIntoFile join = vertical ? static_cast<JoinIntoFile>(varrowby::joinVertically)
+                              : byTime ? static_cast<JoinIntoFile>(varrowby::mergeByTime)
+                                       : static_cast<JoinIntoFile>(varrowby::joinHorizontally);
     const auto outcome = join(count, output, callbacks);
     return outcome == varrowby::JoinOutcome::Written ? 0 : 1;
 }

@@ -48,8 +48,8 @@ struct PlainCallbacks : JoinCallbacks {
     std::optional<QString> beginFile(int index) override { return inputs.value(index - 1); }
     QByteArray separator() override { return ","; }
     bool cancelled() override { return false; }
-    void failed(int step, const QString& text) override {
-        std::fprintf(stderr, "step %d: %s\n", step, qPrintable(text));
+    void failed(int step, const QString& reason, const QString& path) override {
+        std::fprintf(stderr, "step %d: %s: %s\n", step, qPrintable(path), qPrintable(reason));
     }
 };
 
@@ -94,9 +94,10 @@ int main(int argc, char* argv[]) {
     } else if (direction == QStringLiteral("time")) {
         window.Option8->click();
     }
-    const auto engineJoin = vertical ? joinVertically
-                            : direction == QStringLiteral("time") ? mergeByTime
-                                                                  : joinHorizontally;
+    const JoinIntoFile engineJoin =
+        vertical ? static_cast<JoinIntoFile>(joinVertically)
+        : direction == QStringLiteral("time") ? static_cast<JoinIntoFile>(mergeByTime)
+                                              : static_cast<JoinIntoFile>(joinHorizontally);
 
     // The event loop's longest pause: a timer due every 5 ms notes how late it is.
     qint64 lastTurn = clock.nsecsElapsed();

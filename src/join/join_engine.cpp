@@ -3,7 +3,6 @@
 #include "join/engine_parts.h"
 #include "join/line_reader.h"
 
-#include <QFile>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -18,33 +17,31 @@ enum class Copy { Done, Unreadable, Stopped };
 
 // Streams one file into the output in large blocks.
 Copy copyFile(const QString& path, JoinedOutput& output, JoinCallbacks& callbacks, QString& error) {
-    QFile file;
-    if (!openJoinInput(file, path, error)) return Copy::Unreadable;
+    JoinInput input;
+    input.onConsumed([&callbacks](qint64 bytes) { callbacks.read(bytes); });
+    if (!callbacks.openInput(input, path)) {
+        error = input.error();
+        return Copy::Unreadable;
+    }
     for (;;) {
         if (callbacks.cancelled()) return Copy::Stopped;
         qsizetype room = 0;
         char* space = output.appendSpace(room);
         if (output.failed()) return Copy::Done;
-        const qint64 got = file.read(space, room);
-        if (got < 0) {
-            error = file.errorString();
+        const qint64 got = input.read(space, room);
+        if (got < 0) {  // what was read before stays joined
+            error = input.error();
             return Copy::Unreadable;
         }
-        callbacks.read(got);
         if (got == 0 || !output.commitAppended(got)) return Copy::Done;
     }
 }
 
 }  // namespace
 
-QString naming(const QString& error, const QString& path) {
-    return error + QStringLiteral(": ") + path;
-}
-
-JoinOutcome finish(JoinedOutput& output, const QString& outputPath, int writeStep,
-                   JoinCallbacks& callbacks) {
+JoinOutcome finish(JoinedOutput& output, int writeStep, JoinCallbacks& callbacks) {
     if (output.commit()) return JoinOutcome::Written;
-    callbacks.failed(writeStep, naming(output.error(), outputPath));
+    callbacks.failed(writeStep, output.error(), output.name());
     return JoinOutcome::Failed;
 }
 
@@ -55,8 +52,13 @@ qsizetype readerBufferSize(int fileCount) {
     return std::clamp(kAllInputs / std::max(fileCount, 1), kSmallest, kLargest);
 }
 
-JoinOutcome joinVertically(int fileCount, const QString& outputPath, JoinCallbacks& callbacks) {
-    JoinedOutput output(outputPath);
+bool startReading(LineReader& reader, const QString& path, qsizetype bufferSize,
+                  JoinCallbacks& callbacks) {
+    reader.input().onConsumed([&callbacks](qint64 bytes) { callbacks.read(bytes); });
+    return callbacks.openInput(reader.input(), path) && reader.start(bufferSize);
+}
+
+JoinOutcome joinVertically(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks) {
     for (int i = 1; i <= fileCount; ++i) {
         const std::optional<QString> path = callbacks.beginFile(i);
         if (callbacks.cancelled()) return JoinOutcome::Cancelled;
@@ -65,16 +67,16 @@ JoinOutcome joinVertically(int fileCount, const QString& outputPath, JoinCallbac
         const Copy copy = copyFile(*path, output, callbacks, error);
         if (copy == Copy::Stopped) return JoinOutcome::Cancelled;
         if (copy == Copy::Unreadable) {
-            callbacks.failed(join_steps::VerticalRead, naming(error, *path));
+            callbacks.failed(join_steps::VerticalRead, error, *path);
             continue;
         }
         output.append(kRowEnd, 2);
         if (output.failed()) {
-            callbacks.failed(join_steps::VerticalWrite, naming(output.error(), outputPath));
+            callbacks.failed(join_steps::VerticalWrite, output.error(), output.name());
             return JoinOutcome::Failed;
         }
     }
-    return finish(output, outputPath, join_steps::VerticalWrite, callbacks);
+    return finish(output, join_steps::VerticalWrite, callbacks);
 }
 
 namespace {
@@ -88,7 +90,7 @@ struct JoinedFile {
 
 }  // namespace
 
-JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallbacks& callbacks) {
+JoinOutcome joinHorizontally(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks) {
     std::vector<JoinedFile> files;
     const qsizetype bufferSize = readerBufferSize(fileCount);
     for (int i = 1; i <= fileCount; ++i) {
@@ -96,9 +98,8 @@ JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallb
         if (callbacks.cancelled()) return JoinOutcome::Cancelled;
         if (!path) continue;
         auto reader = std::make_unique<LineReader>();
-        reader->onRead([&callbacks](qint64 bytes) { callbacks.read(bytes); });
-        if (!reader->open(*path, bufferSize)) {
-            callbacks.failed(join_steps::HorizontalRead, naming(reader->error(), *path));
+        if (!startReading(*reader, *path, bufferSize, callbacks)) {
+            callbacks.failed(join_steps::HorizontalRead, reader->error(), *path);
             continue;
         }
         files.push_back({*path, std::move(reader), callbacks.separator()});
@@ -108,7 +109,6 @@ JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallb
     // joins a row that an earlier file began with its separator, and begins
     // the row itself otherwise; exactly the rows of an in-memory join, where
     // a later file's extra lines start rows of their own.
-    JoinedOutput output(outputPath);
     std::vector<JoinedFile*> active;
     for (JoinedFile& file : files) active.push_back(&file);
     for (unsigned rows = 0; !active.empty() && !output.failed(); ++rows) {
@@ -121,8 +121,8 @@ JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallb
             std::string_view line;
             if (!file->reader->next(line)) {
                 if (!file->reader->error().isEmpty())
-                    callbacks.failed(join_steps::HorizontalRead,
-                                     naming(file->reader->error(), file->path));
+                    callbacks.failed(join_steps::HorizontalRead, file->reader->error(),
+                                     file->path);
                 file = nullptr;
                 someEnded = true;
                 continue;
@@ -134,7 +134,23 @@ JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallb
         if (rowBegun) output.append(kRowEnd, 2);
         if (someEnded) std::erase(active, nullptr);
     }
-    return finish(output, outputPath, join_steps::HorizontalWrite, callbacks);
+    return finish(output, join_steps::HorizontalWrite, callbacks);
+}
+
+// The same into a file replaced when complete.
+JoinOutcome joinVertically(int fileCount, const QString& outputPath, JoinCallbacks& callbacks) {
+    JoinedOutput output(outputPath);
+    return joinVertically(fileCount, output, callbacks);
+}
+
+JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallbacks& callbacks) {
+    JoinedOutput output(outputPath);
+    return joinHorizontally(fileCount, output, callbacks);
+}
+
+JoinOutcome mergeByTime(int fileCount, const QString& outputPath, JoinCallbacks& callbacks) {
+    JoinedOutput output(outputPath);
+    return mergeByTime(fileCount, output, callbacks);
 }
 
 }  // namespace varrowby

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "join/join_input.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -37,8 +39,12 @@ class JoinCallbacks {
         Q_UNUSED(done);
         Q_UNUSED(total);
     }
-    // One failure, reported under the step it belongs to.
-    virtual void failed(int step, const QString& description) = 0;
+    // One failure, reported under the step it belongs to: why, and the file
+    // (an input, or the output) it concerns.
+    virtual void failed(int step, const QString& reason, const QString& path) = 0;
+    // Opens an input of the list; the command line reads "-" as standard input.
+    // Runs where the engine runs.
+    virtual bool openInput(JoinInput& input, const QString& path) { return input.open(path); }
 };
 
 enum class JoinOutcome {
@@ -47,12 +53,23 @@ enum class JoinOutcome {
     Cancelled,  // stopped by the caller; nothing written
 };
 
+class JoinedOutput;
+
+// One direction's join into a file: joinVertically, joinHorizontally or mergeByTime.
+using JoinIntoFile = JoinOutcome (*)(int fileCount, const QString& outputPath,
+                                     JoinCallbacks& callbacks);
+
+// Each direction writes into `output`, or into a file at `outputPath` that
+// replaces an earlier one only when complete.
+
 // Files 1..fileCount one after another, each followed by CR LF.
+JoinOutcome joinVertically(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks);
 JoinOutcome joinVertically(int fileCount, const QString& outputPath, JoinCallbacks& callbacks);
 
 // Line N of every file in row N, pieces after the first joined with the
 // separator, every row followed by CR LF. Lines of a later file beyond the rows
 // so far start new rows of their own, with nothing in front.
+JoinOutcome joinHorizontally(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks);
 JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallbacks& callbacks);
 
 // The files' entries in time order (see merge_by_time.cpp): a line with a
@@ -60,6 +77,7 @@ JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallb
 // belong to it. At each step the earliest of the files' next entries is
 // written, the file higher in the list first on equal times; every line is
 // followed by CR LF. Reports under the horizontal join's step numbers.
+JoinOutcome mergeByTime(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks);
 JoinOutcome mergeByTime(int fileCount, const QString& outputPath, JoinCallbacks& callbacks);
 
 }  // namespace varrowby

@@ -51,8 +51,9 @@ class WindowJoinCallbacks : public JoinCallbacks {
         percent_ = total > 0 ? int(std::min<qint64>(done * 100 / total, 100)) : 0;
         window_.progress.setValue(percent_);
     }
-    void failed(int step, const QString& description) override {
-        trap_.report(description, step);
+    // "Permission denied: /var/log/secure.log"
+    void failed(int step, const QString& reason, const QString& path) override {
+        trap_.report(reason + QStringLiteral(": ") + path, step);
         if (step != join_steps::VerticalWrite && step != join_steps::HorizontalWrite) ++leftOut_;
     }
     // Entries that could not be read (or had left the list) and were reported.
@@ -114,7 +115,9 @@ void PushButton2_Click(JoinWindow& window) {
                     callbacks, hooks);
             });
         } else if (window.horizontal.isChecked() || window.byTime.isChecked()) {
-            const auto join = window.horizontal.isChecked() ? joinHorizontally : mergeByTime;
+            const JoinIntoFile join = window.horizontal.isChecked()
+                                          ? static_cast<JoinIntoFile>(joinHorizontally)
+                                          : static_cast<JoinIntoFile>(mergeByTime);
             trap.step(146, [&] {
                 outcome = runJoinOffGuiThread(
                     [&](JoinCallbacks& engine) { return join(fileCount, outputPath, engine); },

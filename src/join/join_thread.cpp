@@ -78,8 +78,8 @@ class WorkerCallbacks : public JoinCallbacks {
         onGuiThread([&] { text = window_.separator(); });
         return text;
     }
-    void failed(int step, const QString& description) override {
-        onGuiThread([&] { window_.failed(step, description); });
+    void failed(int step, const QString& reason, const QString& path) override {
+        onGuiThread([&] { window_.failed(step, reason, path); });
     }
     bool cancelled() override { return stop.load(std::memory_order_relaxed); }
     void read(qint64 bytes) override { done.fetch_add(bytes, std::memory_order_relaxed); }

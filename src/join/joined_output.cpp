@@ -6,18 +6,22 @@
 
 namespace varrowby {
 
-JoinedOutput::JoinedOutput(QString path) : path_(std::move(path)), buffer_(kBufferSize) {}
+JoinedOutput::JoinedOutput(QString path)
+    : JoinedOutput(std::make_unique<ReplacingFile>(path), path) {}
+
+JoinedOutput::JoinedOutput(std::unique_ptr<OutputFile> file, QString name)
+    : path_(std::move(name)), file_(std::move(file)), buffer_(kBufferSize) {}
 
 JoinedOutput::~JoinedOutput() = default;  // the file removes what was not committed
 
 void JoinedOutput::fail(const QString& reason) {
     if (error_.isEmpty()) error_ = reason;
-    if (file_) file_->cancel();
+    file_->cancel();
 }
 
 bool JoinedOutput::ensureOpen() {
-    if (file_) return !failed();
-    file_ = std::make_unique<ReplacingFile>(path_);
+    if (opened_) return !failed();
+    opened_ = true;
     if (!file_->open()) {
         fail(file_->errorString());
         return false;
@@ -81,7 +85,6 @@ bool JoinedOutput::commit() {
         fail(file_->errorString());
         return false;
     }
-    file_.reset();
     return true;
 }
 

@@ -16,6 +16,8 @@ class JoinedOutput {
     static constexpr qsizetype kBufferSize = qsizetype(1) << 20;
 
     explicit JoinedOutput(QString path);
+    // Into `file`, named `name` in failure reports.
+    JoinedOutput(std::unique_ptr<OutputFile> file, QString name);
     ~JoinedOutput();
     JoinedOutput(const JoinedOutput&) = delete;
     JoinedOutput& operator=(const JoinedOutput&) = delete;
@@ -30,6 +32,7 @@ class JoinedOutput {
 
     bool commit();
     bool failed() const { return !error_.isEmpty(); }
+    const QString& name() const { return path_; }
     const QString& error() const { return error_; }
 
   private:
@@ -39,7 +42,8 @@ class JoinedOutput {
     void fail(const QString& reason);
 
     QString path_;
-    std::unique_ptr<ReplacingFile> file_;
+    std::unique_ptr<OutputFile> file_;
+    bool opened_ = false;
     std::vector<char> buffer_;
     qsizetype used_ = 0;
     qint64 written_ = 0;      // bytes handed to the file so far

@@ -24,15 +24,12 @@ constexpr LogInstant kBeforeEveryTime = std::numeric_limits<LogInstant>::min();
 // One input, read entry by entry.
 class EntryReader {
   public:
-    EntryReader(QString path, const QDateTime& changed, JoinCallbacks& callbacks)
-        : path_(std::move(path)), clock_(changed.date().year(), changed.date().month()) {
-        reader_.onRead([this, &callbacks](qint64 bytes) {
-            bytesRead_ += bytes;
-            callbacks.read(bytes);
-        });
-    }
+    EntryReader(QString path, const QDateTime& changed)
+        : path_(std::move(path)), clock_(changed.date().year(), changed.date().month()) {}
 
-    bool open(qsizetype bufferSize) { return reader_.open(path_, bufferSize); }
+    bool open(qsizetype bufferSize, JoinCallbacks& callbacks) {
+        return startReading(reader_, path_, bufferSize, callbacks);
+    }
     const QString& path() const { return path_; }
     QString error() const { return reader_.error(); }
 
@@ -62,7 +59,7 @@ class EntryReader {
         ended_ = true;
         if (!timed) time_ = kBeforeEveryTime;
         // An empty file reads as one empty line, but adds nothing.
-        return !entry_.empty() && bytesRead_ > 0 && reader_.error().isEmpty();
+        return !entry_.empty() && reader_.contentBytes() > 0 && reader_.error().isEmpty();
     }
 
     const std::string& entry() const { return entry_; }
@@ -77,7 +74,6 @@ class EntryReader {
     QString path_;
     LineReader reader_;
     LogClock clock_;
-    qint64 bytesRead_ = 0;
     std::string entry_;
     LogInstant time_ = kBeforeEveryTime;
     std::string next_;  // the line that begins the next entry, once read
@@ -97,23 +93,21 @@ struct Pending {
 
 }  // namespace
 
-JoinOutcome mergeByTime(int fileCount, const QString& outputPath, JoinCallbacks& callbacks) {
+JoinOutcome mergeByTime(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks) {
     std::vector<std::unique_ptr<EntryReader>> files;
     const qsizetype bufferSize = readerBufferSize(fileCount);
     for (int i = 1; i <= fileCount; ++i) {
         const std::optional<QString> path = callbacks.beginFile(i);
         if (callbacks.cancelled()) return JoinOutcome::Cancelled;
         if (!path) continue;
-        auto file =
-            std::make_unique<EntryReader>(*path, QFileInfo(*path).lastModified(), callbacks);
-        if (!file->open(bufferSize)) {
-            callbacks.failed(join_steps::HorizontalRead, naming(file->error(), *path));
+        auto file = std::make_unique<EntryReader>(*path, QFileInfo(*path).lastModified());
+        if (!file->open(bufferSize, callbacks)) {
+            callbacks.failed(join_steps::HorizontalRead, file->error(), *path);
             continue;
         }
         files.push_back(std::move(file));
     }
 
-    JoinedOutput output(outputPath);
     std::priority_queue<Pending, std::vector<Pending>, std::greater<>> next;
     // Loads a file's next entry; a file that ends, or fails, leaves the merge.
     const auto advance = [&](size_t k) {
@@ -121,7 +115,7 @@ JoinOutcome mergeByTime(int fileCount, const QString& outputPath, JoinCallbacks&
         if (file.advance())
             next.push({file.time(), k});
         else if (!file.error().isEmpty())
-            callbacks.failed(join_steps::HorizontalRead, naming(file.error(), file.path()));
+            callbacks.failed(join_steps::HorizontalRead, file.error(), file.path());
     };
     for (size_t k = 0; k < files.size(); ++k) advance(k);
     for (unsigned entries = 0; !next.empty() && !output.failed(); ++entries) {
@@ -134,7 +128,7 @@ JoinOutcome mergeByTime(int fileCount, const QString& outputPath, JoinCallbacks&
         output.append(entry.data(), qsizetype(entry.size()));
         advance(k);
     }
-    return finish(output, outputPath, join_steps::HorizontalWrite, callbacks);
+    return finish(output, join_steps::HorizontalWrite, callbacks);
 }
 
 }  // namespace varrowby

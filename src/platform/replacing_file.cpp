@@ -158,4 +158,40 @@ bool ReplacingFile::commit() {
     return true;
 }
 
+namespace {
+
+class StandardOutput : public OutputFile {
+  public:
+    bool open() override { return true; }
+    qint64 write(const char* data, qint64 size) override {
+        ssize_t written;
+        do {
+            written = ::write(STDOUT_FILENO, data, size_t(size));
+        } while (written < 0 && errno == EINTR);
+        if (written < 0) error_ = describe(errno);
+        if (written == 0 && size > 0) error_ = describe(ENOSPC);
+        return written > 0 ? written : -1;
+    }
+    bool commit() override {
+        // A pipe or terminal cannot be synced; a file can, and should be.
+        if (::fdatasync(STDOUT_FILENO) != 0 && errno != EINVAL && errno != EROFS) {
+            error_ = describe(errno);
+            return false;
+        }
+        return true;
+    }
+    void cancel() override {}
+    int handle() const override { return STDOUT_FILENO; }
+    const QString& errorString() const override { return error_; }
+
+  private:
+    QString error_;
+};
+
+}  // namespace
+
+std::unique_ptr<OutputFile> standardOutput() {
+    return std::make_unique<StandardOutput>();
+}
+
 }  // namespace varrowby

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/output_file.h"
+
 #include <QString>
 
 namespace varrowby {
@@ -15,22 +17,21 @@ namespace varrowby {
 // that is itself writable is then replaced in place: the bytes are staged in a
 // temporary file in the system's temporary folder and copied over the target by
 // commit(), so the target is only touched once everything was written.
-class ReplacingFile {
+class ReplacingFile : public OutputFile {
   public:
     explicit ReplacingFile(QString path) : path_(std::move(path)) {}
-    ~ReplacingFile();
+    ~ReplacingFile() override;
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    bool open();
-    // The bytes written, possibly fewer than asked; -1 on failure.
-    qint64 write(const char* data, qint64 size);
-    bool commit();
+    bool open() override;
+    qint64 write(const char* data, qint64 size) override;
+    bool commit() override;
     // Drops everything written; the target stays as it was.
-    void cancel();
+    void cancel() override;
 
-    int handle() const { return fd_; }
-    const QString& errorString() const { return error_; }
+    int handle() const override { return fd_; }
+    const QString& errorString() const override { return error_; }
 
   private:
     bool fail(int error);

@@ -27,8 +27,9 @@ struct ListCallbacks : JoinCallbacks {
     }
     QByteArray separator() override { return separatorText; }
     bool cancelled() override { return cancelAfter >= 0 && begun > cancelAfter; }
-    void failed(int step, const QString& description) override {
-        failures << QString::number(step) + QStringLiteral(": ") + description;
+    void failed(int step, const QString& reason, const QString& path) override {
+        failures << QString::number(step) + QStringLiteral(": ") + reason + QStringLiteral(": ") +
+                        path;
     }
 };
 
@@ -125,7 +126,7 @@ class TestJoinEngine : public QObject {
         const QString path = writeFile(dir.filePath(QStringLiteral("f")), bytes);
         for (qsizetype bufferSize : {16, 17, 18, 1 << 20}) {
             LineReader reader;
-            QVERIFY(reader.open(path, bufferSize));
+            QVERIFY(reader.input().open(path) && reader.start(bufferSize));
             QList<QByteArray> got;
             std::string_view line;
             while (reader.next(line)) got << QByteArray(line.data(), qsizetype(line.size()));

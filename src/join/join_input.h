@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace varrowby {
+
+// One input of a join, read block by block: a regular file as it is; a file
+// whose name ends in ".gz" and whose content starts with the gzip magic,
+// decompressed (every member of it, one after another); or standard input.
+class JoinInput {
+  public:
+    JoinInput();
+    ~JoinInput();
+    JoinInput(const JoinInput&) = delete;
+    JoinInput& operator=(const JoinInput&) = delete;
+
+    // A listed file. Only regular files are opened (links followed): a FIFO
+    // would hang the window and a device could fill the disk.
+    bool open(const QString& path);
+    // Standard input, whatever it is.
+    bool openStandardInput();
+
+    // Up to `room` bytes of content into `into`: 0 at the end, -1 on failure
+    // (error() tells). What was read before a failure stays read.
+    qint64 read(char* into, qint64 room);
+    void close();
+    const QString& error() const { return error_; }
+    // The content's size when it is known up front (a plain file); -1 otherwise.
+    qint64 knownSize() const { return gzip_ || file_.isSequential() ? -1 : file_.size(); }
+
+    // Told the bytes taken from the file (compressed ones for a compressed
+    // file), block by block: what progress counts.
+    void onConsumed(std::function<void(qint64 bytes)> counter) { counter_ = std::move(counter); }
+
+  private:
+    struct Gzip;
+    qint64 readFile(char* into, qint64 room);
+    qint64 readGzip(char* into, qint64 room);
+    qint64 fail(const QString& reason);
+
+    QFile file_;
+    std::unique_ptr<Gzip> gzip_;
+    std::function<void(qint64)> counter_;
+    QString error_;
+};
+
+}  // namespace varrowby
