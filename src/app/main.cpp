@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "cli/command_line.h"
 #include "platform/process_limits.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_shell.h"
@@ -6,6 +7,8 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // With arguments the program joins without a window (and without a display).
+    if (argc > 1) return varrowby::runCommandLine(argc, argv);
     varrowby::ignoreFileSizeSignal();
     varrowby::raiseOpenFileLimit();
     QApplication app(argc, argv);

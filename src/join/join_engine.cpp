@@ -121,8 +121,7 @@ JoinOutcome joinHorizontally(int fileCount, JoinedOutput& output, JoinCallbacks&
             std::string_view line;
             if (!file->reader->next(line)) {
                 if (!file->reader->error().isEmpty())
-                    callbacks.failed(join_steps::HorizontalRead, file->reader->error(),
-                                     file->path);
+                    callbacks.failed(join_steps::HorizontalRead, file->reader->error(), file->path);
                 file = nullptr;
                 someEnded = true;
                 continue;

@@ -1,9 +1,9 @@
 #include "join/join_input.h"
 
+#include <zlib.h>
 #include <QFileInfo>
 #include <cstdio>
 #include <vector>
-#include <zlib.h>
 
 namespace varrowby {
 

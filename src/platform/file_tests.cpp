@@ -141,8 +141,8 @@ FolderListing readFolder(const QString& folder, bool foldersOnly,
     // mount point needs a look of its own.
     struct stat folderInfo {};
     struct statfs folderSystem {};
-    const bool folderKnown = foldersOnly && ::fstat(dirFd, &folderInfo) == 0 &&
-                             ::fstatfs(dirFd, &folderSystem) == 0;
+    const bool folderKnown =
+        foldersOnly && ::fstat(dirFd, &folderInfo) == 0 && ::fstatfs(dirFd, &folderSystem) == 0;
     std::vector<std::pair<std::string, FolderEntry>> found;  // short names need no allocation
     for (;;) {
         errno = 0;  // tells the end of the listing from a failure

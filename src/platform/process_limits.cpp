@@ -1,7 +1,7 @@
 #include "platform/process_limits.h"
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 namespace varrowby {
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 #include <vector>
+#include "platform/terminal.h"
 
 namespace varrowby {
 
@@ -26,6 +27,7 @@ int createTemporary(const QByteArray& base, QByteArray& path) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         path = base + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
         const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) removeOnInterrupt(path);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -79,7 +81,10 @@ bool ReplacingFile::fail(int error) {
 void ReplacingFile::discardTemporary() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!temporaryPath_.isEmpty()) ::unlink(temporaryPath_.constData());
+    if (!temporaryPath_.isEmpty()) {
+        ::unlink(temporaryPath_.constData());
+        removeOnInterrupt({});
+    }
     temporaryPath_.clear();
 }
 
@@ -154,6 +159,7 @@ bool ReplacingFile::commit() {
     fd_ = -1;
     if (closed != 0) return fail(errno);
     if (::rename(temporaryPath_.constData(), target.constData()) != 0) return fail(errno);
+    removeOnInterrupt({});
     temporaryPath_.clear();
     return true;
 }
@@ -172,16 +178,10 @@ class StandardOutput : public OutputFile {
         if (written == 0 && size > 0) error_ = describe(ENOSPC);
         return written > 0 ? written : -1;
     }
-    bool commit() override {
-        // A pipe or terminal cannot be synced; a file can, and should be.
-        if (::fdatasync(STDOUT_FILENO) != 0 && errno != EINVAL && errno != EROFS) {
-            error_ = describe(errno);
-            return false;
-        }
-        return true;
-    }
+    // Streamed as it comes, as the standard tools do: nothing to put in place.
+    bool commit() override { return true; }
     void cancel() override {}
-    int handle() const override { return STDOUT_FILENO; }
+    int handle() const override { return -1; }  // no early writeback either
     const QString& errorString() const override { return error_; }
 
   private:

@@ -1,0 +1,157 @@
+#include "cli/command_line.h"
+
+#include "cli/terminal_progress.h"
+#include "join/join_engine.h"
+#include "join/joined_output.h"
+#include "platform/process_limits.h"
+#include "platform/terminal.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace varrowby {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kInputsLeftOut = 1;
+constexpr int kUsageOrOutputFailed = 2;
+
+const char kUsage[] =
+    "Usage: varrowby --join=vertical|horizontal|time [--separator=TEXT] [--output=PATH] "
+    "FILE...\nTry 'varrowby --help' for more information.\n";
+
+void say(const QString& text) {
+    std::fputs(qPrintable(QStringLiteral("varrowby: ") + text + QLatin1Char('\n')), stderr);
+}
+
+int usageError(const QString& text) {
+    say(text);
+    std::fputs(kUsage, stderr);
+    return kUsageOrOutputFailed;
+}
+
+// The engine's callbacks for a join of files named on the command line.
+class CommandLineCallbacks : public JoinCallbacks {
+  public:
+    CommandLineCallbacks(QStringList inputs, QByteArray separator, TerminalProgress* progress)
+        : inputs_(std::move(inputs)), separator_(std::move(separator)), progress_(progress) {}
+
+    std::optional<QString> beginFile(int index) override {
+        const QString path = inputs_.value(index - 1);
+        if (progress_)
+            progress_->reading(path == QStringLiteral("-") ? QStringLiteral("stdin")
+                                                           : QFileInfo(path).fileName());
+        return path;
+    }
+    QByteArray separator() override { return separator_; }
+    bool cancelled() override { return false; }  // Ctrl-C ends the program at once
+    void read(qint64 bytes) override {
+        if (progress_) progress_->advance(bytes);
+    }
+    void failed(int step, const QString& reason, const QString& path) override {
+        if (progress_) progress_->clear();
+        say(path + QStringLiteral(": ") + reason);
+        if (step == join_steps::VerticalWrite || step == join_steps::HorizontalWrite) return;
+        ++leftOut_;
+    }
+    bool openInput(JoinInput& input, const QString& path) override {
+        return path == QStringLiteral("-") ? input.openStandardInput() : input.open(path);
+    }
+
+    int leftOut() const { return leftOut_; }
+
+  private:
+    QStringList inputs_;
+    QByteArray separator_;
+    TerminalProgress* progress_;
+    int leftOut_ = 0;
+};
+
+}  // namespace
+
+int runCommandLine(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("varrowby"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VARROWBY_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Joins log or text files into one: one after another (vertical), line N of every file "
+        "side by side in row N (horizontal), or their log entries merged in time order (time). "
+        "Every output line ends in CR LF. Without --output the result goes to standard "
+        "output."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption joinOption(
+        QStringLiteral("join"),
+        QStringLiteral("How to join: vertical (the default), horizontal or time."),
+        QStringLiteral("vertical|horizontal|time"), QStringLiteral("vertical"));
+    const QCommandLineOption separatorOption(
+        QStringLiteral("separator"),
+        QStringLiteral("Put TEXT between the pieces of a row (horizontal only; none by default)."),
+        QStringLiteral("TEXT"));
+    const QCommandLineOption outputOption(
+        QStringLiteral("output"),
+        QStringLiteral("Write to PATH/joined.log when PATH is a folder, to PATH otherwise; an "
+                       "earlier file is replaced only once the new one is complete."),
+        QStringLiteral("PATH"));
+    parser.addOptions({joinOption, separatorOption, outputOption});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Files to join, in order; - reads standard input."),
+                                 QStringLiteral("FILE..."));
+
+    if (!parser.parse(QCoreApplication::arguments())) return usageError(parser.errorText());
+    if (parser.isSet(helpOption)) parser.showHelp(kDone);
+    if (parser.isSet(versionOption)) parser.showVersion();
+
+    const QString direction = parser.value(joinOption);
+    JoinOutcome (*join)(int, JoinedOutput&, JoinCallbacks&) = nullptr;
+    if (direction == QStringLiteral("vertical"))
+        join = joinVertically;
+    else if (direction == QStringLiteral("horizontal"))
+        join = joinHorizontally;
+    else if (direction == QStringLiteral("time"))
+        join = mergeByTime;
+    else
+        return usageError(
+            QStringLiteral("unknown --join '%1': vertical, horizontal or time").arg(direction));
+    if (parser.isSet(separatorOption) && direction != QStringLiteral("horizontal"))
+        return usageError(QStringLiteral("--separator goes with --join=horizontal only"));
+    const QStringList inputs = parser.positionalArguments();
+    if (inputs.isEmpty()) return usageError(QStringLiteral("no files to join"));
+
+    ignoreFileSizeSignal();
+    ignoreBrokenPipeSignal();
+    raiseOpenFileLimit();
+    endOnInterrupt();
+
+    std::unique_ptr<JoinedOutput> output;
+    if (parser.isSet(outputOption)) {
+        QString path = parser.value(outputOption);
+        if (QFileInfo(path).isDir()) path += QStringLiteral("/joined.log");
+        output = std::make_unique<JoinedOutput>(path);
+    } else {
+        output =
+            std::make_unique<JoinedOutput>(standardOutput(), QStringLiteral("standard output"));
+    }
+
+    // A progress line only where a person watches and the result goes elsewhere.
+    std::unique_ptr<TerminalProgress> progress;
+    if (isTerminal(2) && (parser.isSet(outputOption) || !isTerminal(1))) {
+        qint64 total = 0;
+        for (const QString& path : inputs) total += QFileInfo(path).size();
+        progress = std::make_unique<TerminalProgress>(total);
+    }
+    CommandLineCallbacks callbacks(inputs, parser.value(separatorOption).toLocal8Bit(),
+                                   progress.get());
+    const JoinOutcome outcome = join(int(inputs.size()), *output, callbacks);
+    output.reset();  // a temporary file goes now, before the program ends
+    if (progress) progress->clear();
+    if (outcome == JoinOutcome::Failed) return kUsageOrOutputFailed;
+    return callbacks.leftOut() > 0 ? kInputsLeftOut : kDone;
+}
+
+}  // namespace varrowby

@@ -1,0 +1,250 @@
+#include "join/join_engine.h"
+#include "support/file_size_limit.h"
+#include "support/files.h"
+#include "support/test_main.h"
+
+#include <zlib.h>
+#include <QProcess>
+#include <csignal>
+
+using namespace varrowby;
+using namespace varrowby::test;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Runs the real program without a display: no DISPLAY, no platform named.
+Run runProgram(const QStringList& arguments, const QByteArray& input = {},
+               const QString& outputFile = {}) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
+    process.start(QStringLiteral(VARROWBY_EXECUTABLE), arguments);
+    if (!process.waitForStarted()) qFatal("cannot start the program");
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    Run run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// What the window's engine writes for the same files.
+QByteArray engineJoin(const QString& direction, const QStringList& paths, const QByteArray& sep,
+                      const QString& output) {
+    struct Callbacks : JoinCallbacks {
+        QStringList paths;
+        QByteArray sep;
+        std::optional<QString> beginFile(int index) override { return paths.value(index - 1); }
+        QByteArray separator() override { return sep; }
+        bool cancelled() override { return false; }
+        void failed(int, const QString&, const QString&) override {}
+    } callbacks;
+    callbacks.paths = paths;
+    callbacks.sep = sep;
+    const JoinIntoFile join =
+        direction == QStringLiteral("vertical")     ? static_cast<JoinIntoFile>(joinVertically)
+        : direction == QStringLiteral("horizontal") ? static_cast<JoinIntoFile>(joinHorizontally)
+                                                    : static_cast<JoinIntoFile>(mergeByTime);
+    join(int(paths.size()), output, callbacks);
+    return readFile(output);
+}
+
+QByteArray gzip(const QByteArray& bytes) {
+    QByteArray out(int(compressBound(uLong(bytes.size()))) + 64, '\0');
+    z_stream z{};
+    deflateInit2(&z, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    z.avail_in = uInt(bytes.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.truncate(int(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+
+// Fixture files a.log, b.log and c.log with entries that interleave in time.
+struct Files {
+    QTemporaryDir dir;
+    QStringList paths;
+    Files() {
+        paths << writeFile(dir.filePath(QStringLiteral("a.log")),
+                           "2026-12-13T10:00:01Z a1\n2026-12-13T10:00:04Z a2\n  at A.run\n");
+        paths << writeFile(dir.filePath(QStringLiteral("b.log")),
+                           "2026-12-13T10:00:02Z b1\r\n2026-12-13T10:00:03Z b2\r\n");
+        paths << writeFile(dir.filePath(QStringLiteral("c.log")), "c1 \xe9\0tail");
+    }
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+}  // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+  private slots:
+    // One engine: the bytes are those the window writes, to standard output or a file.
+    void sameBytesAsTheWindow_data() {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QByteArray>("separator");
+        QTest::newRow("vertical") << "vertical" << QByteArray();
+        QTest::newRow("horizontal, tab") << "horizontal" << QByteArray("\t");
+        QTest::newRow("horizontal, none") << "horizontal" << QByteArray();
+        QTest::newRow("time") << "time" << QByteArray();
+    }
+    void sameBytesAsTheWindow() {
+        QFETCH(QString, direction);
+        QFETCH(QByteArray, separator);
+        Files f;
+        const QByteArray expected = engineJoin(direction, f.paths, separator, f.path("window.log"));
+        QVERIFY(!expected.isEmpty());
+        QStringList arguments{QStringLiteral("--join=") + direction};
+        if (direction == QStringLiteral("horizontal"))
+            arguments << QStringLiteral("--separator=") + QString::fromLocal8Bit(separator);
+        const Run piped = runProgram(arguments + f.paths);
+        QCOMPARE(piped.err, QString());
+        QCOMPARE(piped.status, 0);
+        QCOMPARE(piped.out, expected);
+        const Run toFile =
+            runProgram(arguments + QStringList{"--output=" + f.path("out.log")} + f.paths);
+        QCOMPARE(toFile.status, 0);
+        QCOMPARE(toFile.out, QByteArray());
+        QCOMPARE(readFile(f.path("out.log")), expected);
+    }
+
+    void standardInputWhereTheDashStands() {
+        Files f;
+        const Run run = runProgram({f.paths[0], QStringLiteral("-"), f.paths[1]}, "from a pipe\n");
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out,
+                 readFile(f.paths[0]) + "\r\nfrom a pipe\n\r\n" + readFile(f.paths[1]) + "\r\n");
+    }
+
+    // A folder takes joined.log; a file is replaced whole, even a read-only one.
+    void outputFolderOrFile() {
+        Files f;
+        const Run intoFolder = runProgram({"--output=" + f.dir.path(), f.paths[0]});
+        QCOMPARE(intoFolder.status, 0);
+        QCOMPARE(readFile(f.path("joined.log")), readFile(f.paths[0]) + "\r\n");
+        const QString earlier = writeFile(f.path("result.txt"), "earlier");
+        QVERIFY(QFile::setPermissions(earlier, QFileDevice::ReadOwner));
+        const Run intoFile = runProgram({"--output=" + earlier, f.paths[1]});
+        QCOMPARE(intoFile.status, 0);
+        QCOMPARE(readFile(earlier), readFile(f.paths[1]) + "\r\n");
+        QCOMPARE(folderEntries(f.dir.path()),
+                 (QStringList{"a.log", "b.log", "c.log", "joined.log", "result.txt"}));
+    }
+
+    void unreadableInputReportedAndSkipped() {
+        Files f;
+        const QString missing = f.path("missing.log");
+        const Run run = runProgram({f.paths[0], missing, f.paths[1]});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, "varrowby: " + missing + ": No such file or directory\n");
+        QCOMPARE(run.out, readFile(f.paths[0]) + "\r\n" + readFile(f.paths[1]) + "\r\n");
+    }
+
+    void usageErrors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus", "a.log"} << "Unknown option 'bogus'.";
+        QTest::newRow("no files") << QStringList{"--join=vertical"} << "no files to join";
+        QTest::newRow("separator without horizontal")
+            << QStringList{"--join=time", "--separator=,", "a.log"}
+            << "--separator goes with --join=horizontal only";
+        QTest::newRow("unknown direction")
+            << QStringList{"--join=diagonal", "a.log"}
+            << "unknown --join 'diagonal': vertical, horizontal or time";
+    }
+    void usageErrors() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith("varrowby: " + message + "\nUsage: varrowby --join="),
+                 qPrintable(run.err));
+    }
+
+    void helpAndVersion() {
+        const Run help = runProgram({QStringLiteral("--help")});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.contains("--separator <TEXT>"));
+        const Run version = runProgram({QStringLiteral("--version")});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QByteArray("varrowby 1.0\n"));
+    }
+
+    // A full device for standard output, a size limit for a file: status 2, and
+    // nothing partial where the file was to go.
+    void writeFailures() {
+        Files f;
+        const QByteArray big(3 << 20, 'x');
+        const QString input = writeFile(f.path("big.log"), big);
+        const Run full = runProgram({input}, {}, QStringLiteral("/dev/full"));
+        QCOMPARE(full.status, 2);
+        QCOMPARE(full.err, QStringLiteral("varrowby: standard output: No space left on device\n"));
+        const QString output = writeFile(f.path("joined.log"), "earlier");
+        Run limited;
+        {
+            FileSizeLimit limit(1 << 20);
+            limited = runProgram({"--output=" + output, input});
+        }
+        QCOMPARE(limited.status, 2);
+        QVERIFY2(limited.err.startsWith("varrowby: " + output + ": "), qPrintable(limited.err));
+        QCOMPARE(readFile(output), QByteArray("earlier"));
+        QCOMPARE(folderEntries(f.dir.path()),
+                 (QStringList{"a.log", "b.log", "big.log", "c.log", "joined.log"}));
+    }
+
+    // Rotated logs: every member of a .gz file is read; a damaged one keeps what
+    // came before the damage and is reported; other names are read as they are.
+    void compressedInputs() {
+        Files f;
+        const QString two =
+            writeFile(f.path("syslog.2.gz"), gzip("first member\n") + gzip("second member\n"));
+        const QString damaged =  // cut short: its end is missing
+            writeFile(f.path("syslog.3.gz"), gzip(QByteArray(200000, 'd') + "\nend\n").left(200));
+        const QString notCompressed = writeFile(f.path("plain.gz"), "not gzip\n");
+        const Run run = runProgram({two, damaged, notCompressed});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.startsWith("varrowby: " + damaged + ": "), qPrintable(run.err));
+        QVERIFY(run.out.startsWith("first member\nsecond member\n\r\n"));
+        QVERIFY(run.out.endsWith("not gzip\n\r\n"));
+        const QByteArray kept = run.out.mid(29, run.out.size() - 29 - 11);
+        QVERIFY(kept.size() > 0 && kept.count('d') == kept.size());  // before the damage
+    }
+
+    // Ctrl-C leaves neither a partial output nor a temporary file.
+    void interruptLeavesNothing() {
+        Files f;
+        const QString output = writeFile(f.path("joined.log"), "earlier");
+        QProcess process;
+        process.start(QStringLiteral(VARROWBY_EXECUTABLE), {"--output=" + output, "-"});
+        QVERIFY(process.waitForStarted());
+        process.write(QByteArray(3 << 20, 'x'));  // more than one buffer: the output is begun
+        QVERIFY(process.waitForBytesWritten());
+        QTRY_COMPARE(folderEntries(f.dir.path()).size(), 5);  // the temporary file is there
+        ::kill(pid_t(process.processId()), SIGINT);
+        QVERIFY(process.waitForFinished());
+        QCOMPARE(process.exitCode(), 130);
+        QCOMPARE(readFile(output), QByteArray("earlier"));
+        QCOMPARE(folderEntries(f.dir.path()),
+                 (QStringList{"a.log", "b.log", "c.log", "joined.log"}));
+    }
+};
+
+VARROWBY_CORE_TEST_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
