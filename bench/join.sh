@@ -5,6 +5,7 @@
 source "$(dirname "$0")/common.sh"
 runs="${1:-7}"
 cd "$BENCH_DATA"
+VARROWBY="$VARROWBY_ROOT/build/varrowby"
 
 # The horizontal inputs carry ISO timestamps in time order in their first field, so
 # the merge by time has a peer in sort -m; files of an older layout are made anew.
@@ -33,9 +34,25 @@ hyperfine -N -w 1 -r "$runs" --export-json merge.json \
     -n "sort -m" "bash -c 'LC_ALL=C sort -m -s -k1,1 h1.log h2.log h3.log h4.log > out-sort.log'" \
     -n varrowby "$BENCH_BIN/varrowby-join-bench time out-m.log h1.log h2.log h3.log h4.log" >/dev/null
 
+# The command line, streaming into standard output as the peers do; compressed
+# copies of the vertical inputs against zcat.
+for k in 1 2 3 4; do [ -s "v$k.log.gz" ] || gzip -1 -k -f "v$k.log"; done
+hyperfine -N -w 1 -r "$runs" --export-json cli-vertical.json \
+    -n cat "bash -c 'cat v1.log v2.log v3.log v4.log > out-cat.log'" \
+    -n varrowby "bash -c '$VARROWBY v1.log v2.log v3.log v4.log > out-cli.log'" >/dev/null
+hyperfine -N -w 1 -r "$runs" --export-json cli-horizontal.json \
+    -n paste "bash -c 'paste -d, h1.log h2.log h3.log h4.log > out-paste.log'" \
+    -n varrowby "bash -c '$VARROWBY --join=horizontal --separator=, h1.log h2.log h3.log h4.log > out-cli.log'" >/dev/null
+hyperfine -N -w 1 -r "$runs" --export-json cli-zcat.json \
+    -n zcat "bash -c 'zcat v1.log.gz v2.log.gz v3.log.gz v4.log.gz > out-cat.log'" \
+    -n varrowby "bash -c '$VARROWBY v1.log.gz v2.log.gz v3.log.gz v4.log.gz > out-cli.log'" >/dev/null
+
 print_ratio "vertical 4 x 100 MB vs cat" vertical.json "<= 1.1"
 print_ratio "horizontal 4 x 2 M lines vs paste -d," horizontal.json "<= 0.4"
 print_ratio "merge by time 4 x 2 M lines vs sort -m" merge.json "<= 0.8"
+print_ratio "command line, vertical vs cat" cli-vertical.json "<= 1.1"
+print_ratio "command line, horizontal vs paste -d," cli-horizontal.json "<= 0.4"
+print_ratio "command line, 4 x .gz vs zcat" cli-zcat.json "<= 1.1"
 
 input=$(du -cb h?.log | tail -1 | cut -f1)
 peak_kb=$(/usr/bin/time -f %M "$BENCH_BIN/varrowby-join-bench" horizontal , out-h.log h1.log h2.log h3.log h4.log 2>&1 >/dev/null | tail -1)
@@ -49,7 +66,7 @@ awk -v p="$merge_kb" 'BEGIN { printf "merge by time peak memory %.0f MB (bar 64 
 # The outputs must agree with the peers (paste and sort write LF where the join writes CR LF).
 cmp -s <(tr -d '\r' < out-h.log) out-paste.log && echo "horizontal output matches paste -d," || echo "horizontal output DIFFERS from paste"
 cmp -s <(tr -d '\r' < out-m.log) out-sort.log && echo "merge output matches sort -m" || echo "merge output DIFFERS from sort -m"
-rm -f out-cat.log out-v.log out-h.log out-paste.log out-m.log out-sort.log
+rm -f out-cat.log out-v.log out-h.log out-paste.log out-m.log out-sort.log out-cli.log
 
 # Through the real window (offscreen): click to "Done." against the engine alone on
 # the same inputs, and the event loop's longest pause meanwhile (bar: 1.1, 100 ms).
