@@ -3,7 +3,8 @@
 set -euo pipefail
 
 VARROWBY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-VARROWBY_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev zlib1g-dev fonts-liberation)
+VARROWBY_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev zlib1g-dev fonts-liberation
+    desktop-file-utils appstream)
 
 install_missing_packages() {
     local missing=()

@@ -3,6 +3,11 @@
 #include <QPainter>
 #include <QPolygonF>
 
+// The icons live in a static library: nothing else would keep them linked in.
+static void initIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
+
 namespace varrowby {
 
 QPixmap arrowPicture(bool pointingUp) {
@@ -19,25 +24,11 @@ QPixmap arrowPicture(bool pointingUp) {
 }
 
 QIcon programIcon() {
+    // The picture the desktop shows for the installed program (data/icons).
+    initIconResources();
     QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        QPixmap picture(size, size);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 64.0, size / 64.0);
-        // Two pages flowing into a third: files joined into one.
-        painter.setPen(QPen(QColor(0x2b, 0x5d, 0x8a), 2));
-        painter.setBrush(QColor(0xe8, 0xf4, 0xfd));
-        painter.drawRect(4, 4, 22, 28);
-        painter.drawRect(38, 4, 22, 28);
-        painter.setBrush(QColor(0x9c, 0xd4, 0xf7));
-        painter.drawRect(16, 36, 32, 24);
-        painter.setPen(QPen(QColor(0x2b, 0x5d, 0x8a), 3));
-        painter.drawLine(15, 33, 26, 40);
-        painter.drawLine(49, 33, 38, 40);
-        icon.addPixmap(picture);
-    }
+    for (const char* size : {"48", "128", "256"})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
     return icon;
 }
 

@@ -5,8 +5,9 @@
 
 namespace varrowby {
 
-// Pictures the program draws itself, so no image files need to ship.
+// The arrows the program draws itself.
 QPixmap arrowPicture(bool pointingUp);  // 32 x 32, light blue, transparent
+// The program's icon, from its resources.
 QIcon programIcon();
 
 }  // namespace varrowby

@@ -3,6 +3,7 @@
 #include "app/app_title.h"
 #include "app/artwork.h"
 #include "app/pointer_feedback.h"
+#include "platform/program_files.h"
 #include "filelist/add_commands.h"
 #include "filelist/drag_reorder.h"
 #include "filelist/file_list_view.h"
@@ -33,7 +34,7 @@ Form1::Form1(const Platform& platform, QWidget* parent)
     buildControls();
     dragReorder_ = std::make_unique<DragReorder>(
         FileList(*ListView1), pointer_, platform_.mouse,
-        dragPointerFrom(platform_.programFolder + QStringLiteral("/drag.ico")));
+        dragPointerFrom(programFile(platform_.programFolder, QStringLiteral("drag.ico"))));
     setUpPointerFeedback();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include "platform/file_exists.h"
+#include "platform/program_files.h"
 #include "samples/sample_list.h"
 
 #include <QLineEdit>
@@ -28,7 +29,7 @@ void Form1::Form_Load() {
         setWindowIcon(programIcon());
         SetApplicationTitle();
     });
-    const QString handPicture = platform_.programFolder + QStringLiteral("/HAND-M.CUR");
+    const QString handPicture = programFile(platform_.programFolder, QStringLiteral("HAND-M.CUR"));
     if (FileExists(handPicture)) {
         trap.step(108, [&] {
             if (auto cursor = loadCursorFile(handPicture)) pointer_.setCustomPicture(*cursor);

@@ -1,5 +1,6 @@
 #include "app/skin.h"
 
+#include "platform/program_files.h"
 #include "platform/runtime_error.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ void useButtonFace(QWidget& control, const QColor& buttonFace) {
 
 bool ApplySkinIfPresent(const QString& programFolder, QWidget& window,
                         const QList<QWidget*>& buttonFaceControls) {
-    const QString path = programFolder + QStringLiteral("/x/o.cjs");
+    const QString path = programFile(programFolder, QStringLiteral("x/o.cjs"));
     if (!QFileInfo(path).isFile()) return false;
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     useButtonFace(window, buttonFace);

@@ -1,12 +1,13 @@
 #include "samples/sample_list.h"
 
 #include "filelist/folder_walk.h"
+#include "platform/program_files.h"
 #include "samples/scramble.h"
 
 namespace varrowby {
 
 QString sampleFolder(const QString& programFolder) {
-    return programFolder + QStringLiteral("/Samples");
+    return programFile(programFolder, QStringLiteral("Samples"));
 }
 
 void BuildSampleList(const QString& programFolder, ProgramSettings& settings, EventYield& events) {
