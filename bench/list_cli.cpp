@@ -1,8 +1,8 @@
 // Times the list commands on a shown list of many entries:
 //   varrowby-list-bench [ENTRIES]
-#include "platform/file_list.h"
 #include "filelist/file_list_view.h"
 #include "filelist/list_commands.h"
+#include "platform/file_list.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -52,8 +52,13 @@ int main(int argc, char* argv[]) {
     progress->setGeometry(8, 569, 520, 27);
     varrowby::PointerSetting pointer(window);
     varrowby::StopRequest stop;
-    varrowby::FileListWindow command{platform, QStringLiteral("Varrowby"),
-                                     varrowby::FileList(*view), pointer, *progress, &window, stop};
+    varrowby::FileListWindow command{platform,
+                                     QStringLiteral("Varrowby"),
+                                     varrowby::FileList(*view),
+                                     pointer,
+                                     *progress,
+                                     &window,
+                                     stop};
     varrowby::PushButton3_Click(command);
     QCoreApplication::processEvents();
     std::printf("%d\n", command.list.count());

@@ -5,8 +5,8 @@
 // "Done." box; it prints the median of each, their ratio, and the longest time
 // the event loop went without turning during the window's joins.
 #include "app/form1.h"
-#include "join/join_engine.h"
 #include "filelist/file_list_view.h"
+#include "join/join_engine.h"
 #include "platform/file_list.h"
 #include "platform/qt_shell.h"
 
@@ -94,10 +94,10 @@ int main(int argc, char* argv[]) {
     } else if (direction == QStringLiteral("time")) {
         window.Option8->click();
     }
-    const JoinIntoFile engineJoin =
-        vertical ? static_cast<JoinIntoFile>(joinVertically)
-        : direction == QStringLiteral("time") ? static_cast<JoinIntoFile>(mergeByTime)
-                                              : static_cast<JoinIntoFile>(joinHorizontally);
+    const JoinIntoFile engineJoin = vertical ? static_cast<JoinIntoFile>(joinVertically)
+                                    : direction == QStringLiteral("time")
+                                        ? static_cast<JoinIntoFile>(mergeByTime)
+                                        : static_cast<JoinIntoFile>(joinHorizontally);
 
     // The event loop's longest pause: a timer due every 5 ms notes how late it is.
     qint64 lastTurn = clock.nsecsElapsed();
@@ -130,9 +130,10 @@ int main(int argc, char* argv[]) {
         windowSeconds.push_back(double(dialogs.doneAt - start) / 1e9);
     }
     const double engine = median(engineSeconds), viaWindow = median(windowSeconds);
-    std::printf("%s join, %d rounds: engine alone %.3f s, click to \"Done.\" %.3f s, ratio %.3f; "
-                "longest event-loop pause during the window's joins %.1f ms\n",
-                qPrintable(direction), rounds, engine, viaWindow,
-                viaWindow / engine, double(longestPause) / 1e6);
+    std::printf(
+        "%s join, %d rounds: engine alone %.3f s, click to \"Done.\" %.3f s, ratio %.3f; "
+        "longest event-loop pause during the window's joins %.1f ms\n",
+        qPrintable(direction), rounds, engine, viaWindow, viaWindow / engine,
+        double(longestPause) / 1e6);
     return 0;
 }

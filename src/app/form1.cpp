@@ -3,13 +3,13 @@
 #include "app/app_title.h"
 #include "app/artwork.h"
 #include "app/pointer_feedback.h"
-#include "platform/program_files.h"
 #include "filelist/add_commands.h"
 #include "filelist/drag_reorder.h"
 #include "filelist/file_list_view.h"
 #include "filelist/list_commands.h"
 #include "join/join_run.h"
 #include "join/output_folder.h"
+#include "platform/program_files.h"
 #include "samples/add_samples.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "filelist/folder_walk.h"
 
-#include "platform/path_routines.h"
 #include "platform/file_tests.h"
+#include "platform/path_routines.h"
 
 #include <set>
 
@@ -43,8 +43,7 @@ void examineFolder(const QString& folder, QStringList& found, MetFolders& met,
         if (!passesNameScreen(entry.name) || entry.onVirtualFileSystem) continue;
         const QString subfolder = folder + entry.name + QLatin1Char('/');
         // A hidden link to a folder does not make that folder met: it is left out.
-        if (passesFolderScreen(subfolder) && met.insert(entry.identity).second)
-            found << subfolder;
+        if (passesFolderScreen(subfolder) && met.insert(entry.identity).second) found << subfolder;
     }
 }
 
@@ -66,8 +65,7 @@ void walkLevel(QStringList& folders, bool recurse, MetFolders& met, WalkContext&
                 folders.removeOne(folder);
         }
     }
-    if (recurse && !found.isEmpty())
-        trap.step(150, [&] { walkLevel(found, true, met, context); });
+    if (recurse && !found.isEmpty()) trap.step(150, [&] { walkLevel(found, true, met, context); });
     for (const QString& folder : found) {
         if (context.cancelled()) return;
         trap.step(154, [&] {

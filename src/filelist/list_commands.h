@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/file_list.h"
 #include "platform/error_report.h"
+#include "platform/file_list.h"
 #include "platform/pointer_setting.h"
 
 namespace varrowby {

@@ -229,7 +229,8 @@ class TestStartup : public QObject {
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(form->windowIcon().availableSizes().contains(QSize(256, 256)));  // the desktop's picture
+        QVERIFY(form->windowIcon().availableSizes().contains(
+            QSize(256, 256)));  // the desktop's picture
         QCOMPARE(form->font().family(), QStringLiteral("Arial"));
         QVERIFY(form->font().bold());
         QCOMPARE(form->PushButton2->font().pointSizeF(), 11.25);

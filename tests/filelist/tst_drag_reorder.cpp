@@ -1,6 +1,6 @@
 #include "filelist/drag_reorder.h"
-#include "platform/file_list.h"
 #include "filelist/file_list_view.h"
+#include "platform/file_list.h"
 #include "support/fake_platform.h"
 #include "support/files.h"
 #include "support/test_main.h"

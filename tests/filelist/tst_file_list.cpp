@@ -1,5 +1,5 @@
-#include "platform/file_list.h"
 #include "filelist/file_list_view.h"
+#include "platform/file_list.h"
 #include "platform/qt_dialogs.h"
 #include "support/fake_platform.h"
 #include "support/files.h"
@@ -160,9 +160,8 @@ class TestFileList : public QObject {
             << QStringList{"/var/logs/c.log", "/var/logs/a.log", "/var/logs/b.txt"};
         QTest::newRow("in the root")
             << QStringLiteral("/%1a.log%1b.log").arg(QChar(0)) << QStringList{"/a.log", "/b.log"};
-        QTest::newRow("two folders")
-            << QStringLiteral("%1/var/log/a.log%1/srv/b.log").arg(QChar(0))
-            << QStringList{"/var/log/a.log", "/srv/b.log"};
+        QTest::newRow("two folders") << QStringLiteral("%1/var/log/a.log%1/srv/b.log").arg(QChar(0))
+                                     << QStringList{"/var/log/a.log", "/srv/b.log"};
     }
     void openFileDialog() {
         QFETCH(QString, result);
@@ -256,7 +255,7 @@ class TestFileList : public QObject {
         f.form->PushButton3->click();
         QCOMPARE(f.env.dialogs.lastInputDefault, QStringLiteral("*"));
         QCOMPARE(f.env.dialogs.texts(ShownDialog::BrowseFolder).back(), d);  // the picker's start
-        QCOMPARE(listEntries(*f.form), QStringList());                      // no txt below x
+        QCOMPARE(listEntries(*f.form), QStringList());                       // no txt below x
         QCOMPARE(f.env.dialogs.messages(),
                  QStringList{"No *.txt files were found in " + d + "/x."});
         QCOMPARE(f.env.stored(settings::kLastFolder), d + QStringLiteral("/x"));

@@ -103,9 +103,9 @@ class TestFolderWalk : public QObject {
         QStringList relative;
         for (const QString& folder : folders) relative << folder.mid(dir.path().size() + 1);
         QCOMPARE(relative, (QStringList{"A/", "A/sub/", "A/z/", "A/sub/deeper/"}));
-        QCOMPARE(admittedFilesInFolders(folders, QStringLiteral("*.log"), context),
-                 (QStringList{a + "/a.log", a + "/sub/b.log", a + "/z/d.log",
-                              a + "/sub/deeper/c.log"}));
+        QCOMPARE(
+            admittedFilesInFolders(folders, QStringLiteral("*.log"), context),
+            (QStringList{a + "/a.log", a + "/sub/b.log", a + "/z/d.log", a + "/sub/deeper/c.log"}));
         QCOMPARE(reporter.reports, QStringList());
     }
 

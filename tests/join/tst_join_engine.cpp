@@ -339,25 +339,27 @@ class TestJoinEngine : public QObject {
         QTest::newRow("a file without timestamps comes first, whole")
             << Files{"2026-12-13T10:00:01Z a1\n", "plain 1\nplain 2"}
             << QByteArray("plain 1\r\nplain 2\r\n2026-12-13T10:00:01Z a1\r\n");
-        QTest::newRow("an empty file adds nothing")
-            << Files{"", "2026-12-13T10:00:01Z b1\n", ""}
-            << QByteArray("2026-12-13T10:00:01Z b1\r\n");
+        QTest::newRow("an empty file adds nothing") << Files{"", "2026-12-13T10:00:01Z b1\n", ""}
+                                                    << QByteArray("2026-12-13T10:00:01Z b1\r\n");
         QTest::newRow("equal times keep list order")
             << Files{"2026-12-13T11:00:00+01:00 a1\n2026-12-13T10:00:00Z a2\n",
                      "2026-12-13T10:00:00Z b1\n"}
-            << QByteArray("2026-12-13T11:00:00+01:00 a1\r\n2026-12-13T10:00:00Z a2\r\n"
-                          "2026-12-13T10:00:00Z b1\r\n");
+            << QByteArray(
+                   "2026-12-13T11:00:00+01:00 a1\r\n2026-12-13T10:00:00Z a2\r\n"
+                   "2026-12-13T10:00:00Z b1\r\n");
         QTest::newRow("a file that goes back in time is not re-sorted")
             << Files{"2026-12-13T10:00:05Z a1\n2026-12-13T10:00:01Z a2\n",
                      "2026-12-13T10:00:03Z b1\n"}
-            << QByteArray("2026-12-13T10:00:03Z b1\r\n2026-12-13T10:00:05Z a1\r\n"
-                          "2026-12-13T10:00:01Z a2\r\n");
+            << QByteArray(
+                   "2026-12-13T10:00:03Z b1\r\n2026-12-13T10:00:05Z a1\r\n"
+                   "2026-12-13T10:00:01Z a2\r\n");
         QTest::newRow("bytes are never decoded")
             << Files{QByteArray("2026-12-13T10:00:02Z caf\xe9 \0 nul\n\xff\xfe\rcr\n", 38),
                      "2026-12-13T10:00:01Z b1"}
-            << QByteArray("2026-12-13T10:00:01Z b1\r\n2026-12-13T10:00:02Z caf\xe9 \0 nul\r\n"
-                          "\xff\xfe\rcr\r\n",
-                          65);
+            << QByteArray(
+                   "2026-12-13T10:00:01Z b1\r\n2026-12-13T10:00:02Z caf\xe9 \0 nul\r\n"
+                   "\xff\xfe\rcr\r\n",
+                   65);
     }
     void mergeByTime() {
         QFETCH(QList<QByteArray>, files);

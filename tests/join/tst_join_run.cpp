@@ -1,5 +1,5 @@
-#include "platform/file_list.h"
 #include "filelist/file_list_view.h"
+#include "platform/file_list.h"
 #include "support/fake_platform.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
@@ -370,7 +370,8 @@ class TestJoinRun : public QObject {
         f.start();
         QCOMPARE(f.env.dialogs.shown.size(), 0);
         QCOMPARE(readFile(f.output()), QByteArray("earlier\r\n"));
-        QCOMPARE(folderEntries(f.folder.path()), (QStringList{"a.log", "b.log", "c.log", "joined.log"}));
+        QCOMPARE(folderEntries(f.folder.path()),
+                 (QStringList{"a.log", "b.log", "c.log", "joined.log"}));
         QVERIFY(f.idle());
         if (close) return;
         // Escape belonged to that run: the next one joins everything.

@@ -53,8 +53,8 @@ class TestLogTimestamp : public QObject {
         row("syslog", "Dec 13 10:15:30 host sshd[1]: x", utc("2026-12-13T09:15:30Z"));
         row("syslog, day padded with a blank", "Jan  5 00:00:01 host x",
             utc("2027-01-04T23:00:01Z"), 2027, 1);
-        row("syslog, day padded with a zero", "Jan 05 00:00:01 host x",
-            utc("2027-01-04T23:00:01Z"), 2027, 1);
+        row("syslog, day padded with a zero", "Jan 05 00:00:01 host x", utc("2027-01-04T23:00:01Z"),
+            2027, 1);
         row("syslog, month after the change: year before", "Dec 31 23:59:59 host x",
             utc("2026-12-31T22:59:59Z"), 2027, 1);
         row("web server", "10.0.0.1 - - [13/Dec/2026:10:15:30 -0500] \"GET / HTTP/1.1\" 200",

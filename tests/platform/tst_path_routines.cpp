@@ -12,11 +12,11 @@ class TestPathRoutines : public QObject {
         QTest::addColumn<QString>("expected");
         // Backslashes are ordinary characters.
         QTest::newRow("two backslashes in a name") << R"(/logs/a\\b.log)"
-                                                    << R"(/logs/a\\b.log)";
+                                                   << R"(/logs/a\\b.log)";
         QTest::newRow("leading backslashes") << R"(\\server\share)"
-                                              << R"(\\server\share)";
+                                             << R"(\\server\share)";
         QTest::newRow("backslash beside slashes") << R"(/a\//b)"
-                                                   << R"(/a\/b)";
+                                                  << R"(/a\/b)";
         // The native form.
         QTest::newRow("folder with final slash") << "/home/u/out//joined.log"
                                                  << "/home/u/out/joined.log";

@@ -1,5 +1,5 @@
-#include "platform/file_list.h"
 #include "filelist/file_list_view.h"
+#include "platform/file_list.h"
 #include "samples/scramble.h"
 #include "support/fake_platform.h"
 #include "support/files.h"

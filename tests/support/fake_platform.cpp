@@ -1,7 +1,7 @@
 #include "support/fake_platform.h"
 
-#include "platform/file_list.h"
 #include "filelist/file_list_view.h"
+#include "platform/file_list.h"
 
 #include <QSettings>
 

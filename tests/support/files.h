@@ -20,7 +20,8 @@ inline QString writeFile(const QString& path, const QByteArray& bytes) {
 inline void writeRawName(const QString& folder, const QByteArray& name, const QByteArray& bytes) {
     const QByteArray path = QFile::encodeName(folder) + '/' + name;
     std::FILE* file = std::fopen(path.constData(), "wb");
-    if (!file || std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) != size_t(bytes.size()))
+    if (!file ||
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) != size_t(bytes.size()))
         qFatal("cannot write test file %s", path.constData());
     std::fclose(file);
 }
