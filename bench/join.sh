@@ -21,29 +21,32 @@ for k in 1 2 3 4; do
 done
 touch h-timed
 cat v1.log v2.log v3.log v4.log h1.log h2.log h3.log h4.log > /dev/null  # into the page cache
+# Every timed run starts with nothing left to write back ("sync"): the join puts
+# its file on disk before it replaces the old one, and another command's unwritten
+# gigabytes would otherwise be waited for in its place.
 echo "vertical input: $(du -cb v?.log | tail -1 | cut -f1) bytes; horizontal input: $(du -cb h?.log | tail -1 | cut -f1) bytes, $(wc -l < h1.log) lines each"
 
-hyperfine -N -w 1 -r "$runs" --export-json vertical.json \
+hyperfine -N -w 1 -r "$runs" --prepare sync --export-json vertical.json \
     -n cat "bash -c 'cat v1.log v2.log v3.log v4.log > out-cat.log'" \
     -n varrowby "$BENCH_BIN/varrowby-join-bench vertical out-v.log v1.log v2.log v3.log v4.log" >/dev/null
-hyperfine -N -w 1 -r "$runs" --export-json horizontal.json \
+hyperfine -N -w 1 -r "$runs" --prepare sync --export-json horizontal.json \
     -n paste "bash -c 'paste -d, h1.log h2.log h3.log h4.log > out-paste.log'" \
     -n varrowby "$BENCH_BIN/varrowby-join-bench horizontal , out-h.log h1.log h2.log h3.log h4.log" >/dev/null
 
-hyperfine -N -w 1 -r "$runs" --export-json merge.json \
+hyperfine -N -w 1 -r "$runs" --prepare sync --export-json merge.json \
     -n "sort -m" "bash -c 'LC_ALL=C sort -m -s -k1,1 h1.log h2.log h3.log h4.log > out-sort.log'" \
     -n varrowby "$BENCH_BIN/varrowby-join-bench time out-m.log h1.log h2.log h3.log h4.log" >/dev/null
 
 # The command line, streaming into standard output as the peers do; compressed
 # copies of the vertical inputs against zcat.
 for k in 1 2 3 4; do [ -s "v$k.log.gz" ] || gzip -1 -k -f "v$k.log"; done
-hyperfine -N -w 1 -r "$runs" --export-json cli-vertical.json \
+hyperfine -N -w 1 -r "$runs" --prepare sync --export-json cli-vertical.json \
     -n cat "bash -c 'cat v1.log v2.log v3.log v4.log > out-cat.log'" \
     -n varrowby "bash -c '$VARROWBY v1.log v2.log v3.log v4.log > out-cli.log'" >/dev/null
-hyperfine -N -w 1 -r "$runs" --export-json cli-horizontal.json \
+hyperfine -N -w 1 -r "$runs" --prepare sync --export-json cli-horizontal.json \
     -n paste "bash -c 'paste -d, h1.log h2.log h3.log h4.log > out-paste.log'" \
     -n varrowby "bash -c '$VARROWBY --join=horizontal --separator=, h1.log h2.log h3.log h4.log > out-cli.log'" >/dev/null
-hyperfine -N -w 1 -r "$runs" --export-json cli-zcat.json \
+hyperfine -N -w 1 -r "$runs" --prepare sync --export-json cli-zcat.json \
     -n zcat "bash -c 'zcat v1.log.gz v2.log.gz v3.log.gz v4.log.gz > out-cat.log'" \
     -n varrowby "bash -c '$VARROWBY v1.log.gz v2.log.gz v3.log.gz v4.log.gz > out-cli.log'" >/dev/null
 
