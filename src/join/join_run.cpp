@@ -104,26 +104,18 @@ void PushButton2_Click(JoinWindow& window) {
         const bool vertical = window.vertical.isChecked();
         WindowJoinCallbacks callbacks(
             window, trap, vertical ? join_steps::VerticalEntry : join_steps::HorizontalEntry);
+        const JoinIntoFile join = vertical                        ? JoinIntoFile(joinVertically)
+                                  : window.horizontal.isChecked() ? JoinIntoFile(joinHorizontally)
+                                  : window.byTime.isChecked()     ? JoinIntoFile(mergeByTime)
+                                                                  : nullptr;
         // Anything the engine cannot turn into a report of its own (memory
         // running out on a gigantic line, say) is reported here.
-        if (vertical) {
-            trap.step(118, [&] {
-                outcome = runJoinOffGuiThread(
-                    [&](JoinCallbacks& engine) {
-                        return joinVertically(fileCount, outputPath, engine);
-                    },
-                    callbacks, hooks);
-            });
-        } else if (window.horizontal.isChecked() || window.byTime.isChecked()) {
-            const JoinIntoFile join = window.horizontal.isChecked()
-                                          ? static_cast<JoinIntoFile>(joinHorizontally)
-                                          : static_cast<JoinIntoFile>(mergeByTime);
-            trap.step(146, [&] {
+        if (join)
+            trap.step(vertical ? 118 : 146, [&] {
                 outcome = runJoinOffGuiThread(
                     [&](JoinCallbacks& engine) { return join(fileCount, outputPath, engine); },
                     callbacks, hooks);
             });
-        }
         window.pointer.set(PointerSetting::Default);
         window.progress.setValue(0);
         window.progress.setFormat(kIdleProgressText);
