@@ -118,8 +118,9 @@ JoinOutcome joinHorizontally(int fileCount, JoinedOutput& output, JoinCallbacks&
         bool rowBegun = false;
         bool someEnded = false;
         for (JoinedFile*& file : active) {
-            std::string_view line;
-            if (!file->reader->next(line)) {
+            std::string_view piece;
+            bool last = false;
+            if (!file->reader->nextLine(piece, last)) {
                 if (!file->reader->error().isEmpty())
                     callbacks.failed(join_steps::HorizontalRead, file->reader->error(), file->path);
                 file = nullptr;
@@ -127,8 +128,16 @@ JoinOutcome joinHorizontally(int fileCount, JoinedOutput& output, JoinCallbacks&
                 continue;
             }
             if (rowBegun) output.append(file->separator);
-            output.append(line.data(), qsizetype(line.size()));
             rowBegun = true;
+            // A long line goes over in pieces, as it is read.
+            output.append(piece.data(), qsizetype(piece.size()));
+            while (!last && file->reader->nextPiece(piece, last))
+                output.append(piece.data(), qsizetype(piece.size()));
+            if (!last) {  // failed within the line: what was read of it stays
+                callbacks.failed(join_steps::HorizontalRead, file->reader->error(), file->path);
+                file = nullptr;
+                someEnded = true;
+            }
         }
         if (rowBegun) output.append(kRowEnd, 2);
         if (someEnded) std::erase(active, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "join/join_input.h"
+#include "join/timestamps/stamp_forms.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,6 +46,11 @@ class JoinCallbacks {
     // Opens an input of the list; the command line reads "-" as standard input.
     // Runs where the engine runs.
     virtual bool openInput(JoinInput& input, const QString& path) { return input.open(path); }
+    // The merge by time found no stamp it could read in this input: its lines
+    // come first. Said once per file.
+    virtual void noTimestamps(const QString& path) { Q_UNUSED(path); }
+    // The stamp forms the merge by time tries on each file.
+    virtual const std::vector<StampFormInUse>& stampForms() { return builtInStampForms(); }
 };
 
 enum class JoinOutcome {
@@ -72,9 +78,9 @@ JoinOutcome joinVertically(int fileCount, const QString& outputPath, JoinCallbac
 JoinOutcome joinHorizontally(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks);
 JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallbacks& callbacks);
 
-// The files' entries in time order (see merge_by_time.cpp): a line with a
-// timestamp near its start begins an entry, the lines after it without one
-// belong to it. At each step the earliest of the files' next entries is
+// The files' entries in time order (see merge_by_time.cpp): each file's stamp
+// form and place are learned from its first lines; a line with a stamp there
+// begins an entry, the lines after it without one belong to it. At each step the earliest of the files' next entries is
 // written, the file higher in the list first on equal times; every line is
 // followed by CR LF. Reports under the horizontal join's step numbers.
 JoinOutcome mergeByTime(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks);

@@ -1,5 +1,7 @@
 #include "join/join_input.h"
 
+#include "platform/spill_file.h"
+
 #include <zlib.h>
 #include <QFileInfo>
 #include <cstdio>
@@ -25,6 +27,7 @@ JoinInput::JoinInput() = default;
 JoinInput::~JoinInput() = default;
 
 bool JoinInput::open(const QString& path) {
+    path_ = path;
     const QFileInfo info(path);
     if (info.exists() && !info.isFile() && !info.isDir()) {
         error_ = QStringLiteral("Not a regular file");
@@ -48,6 +51,7 @@ bool JoinInput::open(const QString& path) {
 }
 
 bool JoinInput::openStandardInput() {
+    standardInput_ = true;
     if (!file_.open(fileno(stdin), QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         error_ = file_.errorString();
         return false;
@@ -70,11 +74,69 @@ qint64 JoinInput::read(char* into, qint64 room) {
     return gzip_ ? readGzip(into, room) : readFile(into, room);
 }
 
+void JoinInput::count(qint64 bytes) {
+    consumed_ += bytes;
+    if (consumed_ > counted_) {
+        if (counter_) counter_(consumed_ - counted_);
+        counted_ = consumed_;
+    }
+}
+
 qint64 JoinInput::readFile(char* into, qint64 room) {
+    if (kept_ && keptRead_ < kept_->size()) {  // read again what standard input gave
+        const qint64 got = kept_->readAt(keptRead_, into, room);
+        if (got < 0) return fail(kept_->errorString());
+        keptRead_ += got;
+        count(got);
+        return got;
+    }
+    if (kept_ && !keeping_) kept_.reset();  // all read again, and not needed any more
+    if (liveEnded_) return 0;
     const qint64 got = file_.read(into, room);
     if (got < 0) return fail(file_.errorString());
-    if (got > 0 && counter_) counter_(got);
+    if (got == 0 && standardInput_) liveEnded_ = true;
+    if (kept_ && keeping_ && got > 0) {
+        if (!kept_->append(into, got)) return fail(kept_->errorString());
+        keptRead_ += got;
+    }
+    count(got);
     return got;
+}
+
+void JoinInput::keepForRewind() {
+    keeping_ = true;
+    if (standardInput_ && !kept_) kept_ = std::make_unique<SpillFile>();
+}
+
+void JoinInput::forgetRewind() {
+    keeping_ = false;
+}
+
+bool JoinInput::rewind() {
+    consumed_ = 0;
+    if (standardInput_) {
+        if (!kept_) {
+            fail(QStringLiteral("Standard input cannot be read twice"));
+            return false;
+        }
+        keptRead_ = 0;
+        return true;
+    }
+    close();
+    error_.clear();
+    return open(path_);
+}
+
+QDateTime JoinInput::lastChange() const {
+    if (standardInput_) {
+        if (!file_.isSequential()) {
+            const QDateTime changed = file_.fileTime(QFileDevice::FileModificationTime);
+            if (changed.isValid()) return changed;
+        }
+        return QDateTime::currentDateTime();
+    }
+    const QDateTime changed = QFileInfo(path_).lastModified();
+    return changed.isValid() ? changed : QDateTime::currentDateTime();
 }
 
 qint64 JoinInput::readGzip(char* into, qint64 room) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 #include <functional>
 #include <memory>
 
 namespace varrowby {
+
+class SpillFile;
 
 // One input of a join, read block by block: a regular file as it is; a file
 // whose name ends in ".gz" and whose content starts with the gzip magic,
@@ -28,11 +31,22 @@ class JoinInput {
     qint64 read(char* into, qint64 room);
     void close();
     const QString& error() const { return error_; }
+
+    // Reading from the first byte again. A file is opened anew; standard input
+    // is read again from what it kept, so tell it to keep before the first read.
+    void keepForRewind();
+    bool rewind();
+    // What was kept for a rewind may go once it has been read again.
+    void forgetRewind();
+
+    // When the content last changed; the current time for a pipe or a terminal.
+    QDateTime lastChange() const;
     // The content's size when it is known up front (a plain file); -1 otherwise.
     qint64 knownSize() const { return gzip_ || file_.isSequential() ? -1 : file_.size(); }
 
     // Told the bytes taken from the file (compressed ones for a compressed
-    // file), block by block: what progress counts.
+    // file), block by block: what progress counts. Bytes read again after a
+    // rewind are not told twice.
     void onConsumed(std::function<void(qint64 bytes)> counter) { counter_ = std::move(counter); }
 
   private:
@@ -41,8 +55,18 @@ class JoinInput {
     qint64 readGzip(char* into, qint64 room);
     qint64 fail(const QString& reason);
 
+    void count(qint64 bytes);
+
+    QString path_;
+    bool standardInput_ = false;
     QFile file_;
     std::unique_ptr<Gzip> gzip_;
+    std::unique_ptr<SpillFile> kept_;  // standard input, kept for a rewind
+    bool keeping_ = false;
+    qint64 keptRead_ = 0;  // of what was kept, read again so far
+    bool liveEnded_ = false;
+    qint64 consumed_ = 0;  // taken from the file since the last rewind
+    qint64 counted_ = 0;   // told to the counter
     std::function<void(qint64)> counter_;
     QString error_;
 };

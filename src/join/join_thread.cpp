@@ -81,6 +81,9 @@ class WorkerCallbacks : public JoinCallbacks {
     void failed(int step, const QString& reason, const QString& path) override {
         onGuiThread([&] { window_.failed(step, reason, path); });
     }
+    void noTimestamps(const QString& path) override {
+        onGuiThread([&] { window_.noTimestamps(path); });
+    }
     bool cancelled() override { return stop.load(std::memory_order_relaxed); }
     void read(qint64 bytes) override { done.fetch_add(bytes, std::memory_order_relaxed); }
 

@@ -8,10 +8,11 @@
 
 namespace varrowby {
 
-// Reads one file line by line through a buffer of its own. LF and CR LF end a
-// line; a terminator at the very end starts no further line; an empty file is
-// one empty line; a lone CR is an ordinary byte. A small file is read whole
-// when it starts, and closed at once.
+// Reads one file line by line through a buffer of its own, which never grows:
+// a line longer than the buffer comes in pieces. LF and CR LF end a line; a
+// terminator at the very end starts no further line; an empty file is one
+// empty line; a lone CR is an ordinary byte. A small file is read whole when
+// it starts, and closed at once.
 class LineReader {
   public:
     // The input to read lines from; open it, then start().
@@ -19,22 +20,37 @@ class LineReader {
     // Starts reading the opened input with a buffer of about `bufferSize`;
     // false when it cannot be read (error() tells why).
     bool start(qsizetype bufferSize);
-    // The next line, valid until the next call; false at the end or on a read
-    // error (error() is then set).
-    bool next(std::string_view& line);
+
+    // The next line's first piece: the whole line, or as much of it as the
+    // buffer holds (always its first 64 KiB or more). `last` tells whether the
+    // line ends with this piece. Valid until the next call. False at the end
+    // of the file or on a read error (error() is then set).
+    bool nextLine(std::string_view& piece, bool& last);
+    // The next piece of a line whose last piece has not come yet.
+    bool nextPiece(std::string_view& piece, bool& last);
+    // Passes over the rest of the current line; false on a read error.
+    bool skipRest();
+
+    // Back to the file's first line. A file still whole in the buffer is not
+    // read again; any other input must have been told to keep for rewind.
+    bool rewind();
+
     const QString& error() const { return input_.error(); }
     // Bytes of content read so far.
     qint64 contentBytes() const { return contentBytes_; }
 
   private:
     bool fill();
+    bool take(std::string_view& piece, bool& last, bool lineStart);
 
     JoinInput input_;
     std::vector<char> buffer_;
     qsizetype begin_ = 0;
     qsizetype end_ = 0;
+    qint64 discarded_ = 0;  // bytes that left the buffer's front
     bool atEnd_ = false;
     bool anyLine_ = false;
+    bool inLine_ = false;  // the current line has pieces still to come
     qint64 contentBytes_ = 0;
 };
 

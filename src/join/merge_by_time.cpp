@@ -1,16 +1,16 @@
-// The merge by time: a streaming k-way merge of the files' entries, holding one
-// entry of each file at a time.
+// The merge by time: a streaming k-way merge of the files' entries. Each file's
+// stamp is learned from its first lines; its entries are then copied straight
+// from its read buffer, line by line and piece by piece, so memory does not
+// grow with a line, an entry or a file.
 #include "join/engine_parts.h"
 #include "join/line_reader.h"
-#include "join/log_timestamp.h"
+#include "join/stamp_clock.h"
+#include "join/stamp_learner.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QFileInfo>
-#include <limits>
 #include <memory>
 #include <queue>
-#include <string>
 #include <vector>
 
 namespace varrowby {
@@ -18,68 +18,116 @@ namespace varrowby {
 namespace {
 
 constexpr char kLineEnd[] = "\r\n";
-// A file without any timestamp is one entry, before every timed one.
-constexpr LogInstant kBeforeEveryTime = std::numeric_limits<LogInstant>::min();
+constexpr unsigned kLinesBetweenStopChecks = 4096;
+
+enum class Entry { More, Ended, Stopped };
 
 // One input, read entry by entry.
 class EntryReader {
   public:
-    EntryReader(QString path, const QDateTime& changed)
-        : path_(std::move(path)), clock_(changed.date().year(), changed.date().month()) {}
+    explicit EntryReader(QString path) : path_(std::move(path)) {}
 
-    bool open(qsizetype bufferSize, JoinCallbacks& callbacks) {
-        return startReading(reader_, path_, bufferSize, callbacks);
-    }
     const QString& path() const { return path_; }
     QString error() const { return reader_.error(); }
-
-    // Reads the next entry into entry() and time(); false at the end of the
-    // file (or on a read error, which error() then tells).
-    bool advance() {
-        entry_.swap(next_);  // the line that ended the last entry begins this one
-        next_.clear();
-        bool timed = nextTimed_;
-        time_ = nextTime_;
-        nextTimed_ = false;
-        std::string_view line;
-        while (!ended_ && reader_.next(line)) {
-            if (const std::optional<LogInstant> stamp = clock_.find(line)) {
-                if (timed) {  // the next entry begins here
-                    append(next_, line);
-                    nextTimed_ = true;
-                    nextTime_ = *stamp;
-                    return true;
-                }
-                // The file's first timestamp: the lines before it belong to this entry.
-                timed = true;
-                time_ = *stamp;
-            }
-            append(entry_, line);
-        }
-        ended_ = true;
-        if (!timed) time_ = kBeforeEveryTime;
-        // An empty file reads as one empty line, but adds nothing.
-        return !entry_.empty() && reader_.contentBytes() > 0 && reader_.error().isEmpty();
-    }
-
-    const std::string& entry() const { return entry_; }
+    bool empty() const { return reader_.contentBytes() == 0; }
+    bool stampless() const { return !clock_; }
+    // The instant of the entry to write next.
     LogInstant time() const { return time_; }
 
+    // Opens the file, learns its stamp and finds its first entry's instant,
+    // then stands at its first line again. False when it cannot be read.
+    bool open(qsizetype bufferSize, const std::vector<StampFormInUse>& forms,
+              JoinCallbacks& callbacks) {
+        reader_.input().keepForRewind();
+        if (!startReading(reader_, path_, bufferSize, callbacks)) return false;
+        StampLearner learner(forms);
+        std::string_view piece;
+        bool last = false;
+        while (!learner.decided() && reader_.nextLine(piece, last))
+            learner.offer(piece, qint64(piece.size()) + 1);
+        if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
+        const std::optional<StampPlace> place = learner.result();
+        if (place) {
+            clock_.emplace(forms[size_t(place->form)], place->field);
+            if (learner.yearless() && !learnFirstYear()) return false;
+            clock_->restart(firstYear_);
+            std::optional<LogInstant> first;
+            while (!first && reader_.nextLine(piece, last)) first = clock_->instantOf(piece);
+            if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
+            clock_->restart(firstYear_);
+            if (first) time_ = *first;
+            else clock_.reset();
+        }
+        reader_.input().forgetRewind();
+        return true;
+    }
+
+    // Writes the entry whose instant is time(): its lines up to the next stamped
+    // line (for the first, also the lines before its stamped line; a file
+    // without stamps is one entry). More when another entry follows.
+    Entry write(JoinedOutput& output, JoinCallbacks& callbacks) {
+        std::string_view piece;
+        bool last = false;
+        if (headRead_) {
+            piece = head_;
+            last = headLast_;
+        } else {  // the lines before the file's first stamp
+            for (;;) {
+                if (!reader_.nextLine(piece, last)) return Entry::Ended;
+                if (clock_ && clock_->instantOf(piece)) break;
+                if (!writeLine(piece, last, output)) return Entry::Ended;
+            }
+        }
+        for (unsigned lines = 1;; ++lines) {
+            if (!writeLine(piece, last, output)) return Entry::Ended;
+            if (lines % kLinesBetweenStopChecks == 0 && callbacks.cancelled()) return Entry::Stopped;
+            if (!reader_.nextLine(piece, last)) return Entry::Ended;
+            if (const std::optional<LogInstant> stamp = clock_->instantOf(piece)) {
+                head_ = piece;
+                headLast_ = last;
+                headRead_ = true;
+                time_ = *stamp;
+                return Entry::More;
+            }
+        }
+    }
+
   private:
-    static void append(std::string& to, std::string_view line) {
-        to.append(line);
-        to.append(kLineEnd, 2);
+    // A line, piece by piece, and its CR LF. False when reading or writing failed.
+    bool writeLine(std::string_view piece, bool last, JoinedOutput& output) {
+        output.append(piece.data(), qsizetype(piece.size()));
+        while (!last) {
+            if (!reader_.nextPiece(piece, last)) return false;
+            output.append(piece.data(), qsizetype(piece.size()));
+        }
+        return output.append(kLineEnd, 2);
+    }
+
+    // Stamps without a year: the file is read once to count the turns of the
+    // year in it and to find its last month.
+    bool learnFirstYear() {
+        const QDate changed = reader_.input().lastChange().date();
+        YearTracker years;
+        std::string_view piece;
+        bool last = false;
+        while (reader_.nextLine(piece, last))
+            if (const std::optional<StampFields> fields = clock_->fieldsOf(piece))
+                if (fields->year == StampFields::kNoYear && !fields->isEpoch)
+                    years.yearOf(fields->month);
+        if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
+        firstYear_ = firstYearOfStamps(years.month(), years.year(), changed.year(), changed.month());
+        return true;
     }
 
     QString path_;
     LineReader reader_;
-    LogClock clock_;
-    std::string entry_;
+    std::optional<StampClock> clock_;  // none for a file without stamps
+    int firstYear_ = 0;
     LogInstant time_ = kBeforeEveryTime;
-    std::string next_;  // the line that begins the next entry, once read
-    bool nextTimed_ = false;
-    LogInstant nextTime_ = kBeforeEveryTime;
-    bool ended_ = false;
+    // The stamped line that begins the next entry, read and not yet written.
+    std::string_view head_;
+    bool headLast_ = true;
+    bool headRead_ = false;
 };
 
 // The next entry to write: the earliest time, then the file higher in the list.
@@ -96,37 +144,45 @@ struct Pending {
 JoinOutcome mergeByTime(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks) {
     std::vector<std::unique_ptr<EntryReader>> files;
     const qsizetype bufferSize = readerBufferSize(fileCount);
+    const std::vector<StampFormInUse>& forms = callbacks.stampForms();
     for (int i = 1; i <= fileCount; ++i) {
         const std::optional<QString> path = callbacks.beginFile(i);
         if (callbacks.cancelled()) return JoinOutcome::Cancelled;
         if (!path) continue;
-        auto file = std::make_unique<EntryReader>(*path, QFileInfo(*path).lastModified());
-        if (!file->open(bufferSize, callbacks)) {
+        auto file = std::make_unique<EntryReader>(*path);
+        if (!file->open(bufferSize, forms, callbacks)) {
             callbacks.failed(join_steps::HorizontalRead, file->error(), *path);
             continue;
         }
+        if (file->empty()) continue;  // adds nothing
+        if (file->stampless()) callbacks.noTimestamps(*path);
         files.push_back(std::move(file));
     }
 
     std::priority_queue<Pending, std::vector<Pending>, std::greater<>> next;
-    // Loads a file's next entry; a file that ends, or fails, leaves the merge.
-    const auto advance = [&](size_t k) {
-        EntryReader& file = *files[k];
-        if (file.advance())
-            next.push({file.time(), k});
-        else if (!file.error().isEmpty())
-            callbacks.failed(join_steps::HorizontalRead, file.error(), file.path());
-    };
-    for (size_t k = 0; k < files.size(); ++k) advance(k);
+    for (size_t k = 0; k < files.size(); ++k) next.push({files[k]->time(), k});
     for (unsigned entries = 0; !next.empty() && !output.failed(); ++entries) {
-        constexpr unsigned kEntriesBetweenStopChecks = 4096;
-        if (entries % kEntriesBetweenStopChecks == 0 && callbacks.cancelled())
+        if (entries % kLinesBetweenStopChecks == 0 && callbacks.cancelled())
             return JoinOutcome::Cancelled;
         const size_t k = next.top().file;
         next.pop();
-        const std::string& entry = files[k]->entry();
-        output.append(entry.data(), qsizetype(entry.size()));
-        advance(k);
+        EntryReader& file = *files[k];
+        // The file goes on while its next entry is still the earliest.
+        for (;;) {
+            const Entry entry = file.write(output, callbacks);
+            if (entry == Entry::Stopped) return JoinOutcome::Cancelled;
+            if (entry == Entry::Ended) {
+                if (!file.error().isEmpty())
+                    callbacks.failed(join_steps::HorizontalRead, file.error(), file.path());
+                break;
+            }
+            const Pending pending{file.time(), k};
+            if (!next.empty() && pending > next.top()) {
+                next.push(pending);
+                break;
+            }
+            if (output.failed()) break;
+        }
     }
     return finish(output, join_steps::HorizontalWrite, callbacks);
 }

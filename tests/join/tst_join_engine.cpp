@@ -114,6 +114,9 @@ class TestJoinEngine : public QObject {
             << QByteArray("\n\r\n\nx") << QList<QByteArray>{"", "", "", "x"};
         const QByteArray edge = QByteArray(15, 'x') + "\r\n" + QByteArray(40, 'y') + "\n" +
                                 QByteArray(16, 'z') + "\r\nend";
+        QTest::newRow("CR LF split by the buffer's edge")
+            << QByteArray(15, 'c') + "\r\n" + QByteArray(31, 'd') + "\r\r\n"
+            << QList<QByteArray>{QByteArray(15, 'c'), QByteArray(31, 'd') + "\r"};
         QTest::newRow("lines around and beyond the buffer")
             << edge
             << QList<QByteArray>{QByteArray(15, 'x'), QByteArray(40, 'y'), QByteArray(16, 'z'),
@@ -128,8 +131,16 @@ class TestJoinEngine : public QObject {
             LineReader reader;
             QVERIFY(reader.input().open(path) && reader.start(bufferSize));
             QList<QByteArray> got;
-            std::string_view line;
-            while (reader.next(line)) got << QByteArray(line.data(), qsizetype(line.size()));
+            std::string_view piece;
+            bool last = false;
+            while (reader.nextLine(piece, last)) {
+                QByteArray line(piece.data(), qsizetype(piece.size()));
+                while (!last && reader.nextPiece(piece, last)) {
+                    QVERIFY(qsizetype(piece.size()) <= bufferSize);
+                    line += QByteArray(piece.data(), qsizetype(piece.size()));
+                }
+                got << line;
+            }
             QCOMPARE(got, lines);
             QVERIFY(reader.error().isEmpty());
         }

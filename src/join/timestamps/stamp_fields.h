@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace varrowby {
+
+// What a stamp reader found: the parts of a written date and time, or a count
+// of seconds since 1970.
+struct StampFields {
+    static constexpr int kNoYear = -1;
+    int year = kNoYear;  // none for forms without a year (syslog, month and day)
+    int month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    std::int32_t nanoseconds = 0;
+    int fractionDigits = 0;  // how fine the stamp is written
+    bool hasOffset = false;  // without one the time is local time
+    int offsetSeconds = 0;   // east of UTC
+    bool isEpoch = false;    // seconds since 1970 in epochSeconds, always UTC
+    std::int64_t epochSeconds = 0;
+};
+
+// Reads one stamp form at the start of `text`: the number of bytes it takes,
+// 0 when the text does not start with that form.
+using StampReader = std::size_t (*)(std::string_view text, StampFields& fields);
+
+// One row of the table of forms.
+struct StampForm {
+    const char* name;
+    StampReader read;
+};
+
+}  // namespace varrowby
