@@ -3,6 +3,7 @@
 #include "cli/terminal_progress.h"
 #include "join/join_engine.h"
 #include "join/joined_output.h"
+#include "join/timestamps/time_pattern.h"
 #include "platform/process_limits.h"
 #include "platform/terminal.h"
 
@@ -60,6 +61,20 @@ class CommandLineCallbacks : public JoinCallbacks {
     bool openInput(JoinInput& input, const QString& path) override {
         return path == QStringLiteral("-") ? input.openStandardInput() : input.open(path);
     }
+    void noTimestamps(const QString& path) override {
+        if (progress_) progress_->clear();
+        say(path + QStringLiteral(": no timestamps recognised; its lines come first"));
+    }
+    const std::vector<StampFormInUse>& stampForms() override {
+        return forms_.empty() ? builtInStampForms() : forms_;
+    }
+    // Reads every file's stamps with this pattern instead of the built-in forms.
+    void useTimePattern(TimePattern pattern) {
+        pattern_ = std::move(pattern);
+        forms_ = {{"--time-format", [this](std::string_view text, StampFields& fields) {
+                       return pattern_->read(text, fields);
+                   }}};
+    }
 
     int leftOut() const { return leftOut_; }
 
@@ -68,6 +83,8 @@ class CommandLineCallbacks : public JoinCallbacks {
     QByteArray separator_;
     TerminalProgress* progress_;
     int leftOut_ = 0;
+    std::optional<TimePattern> pattern_;
+    std::vector<StampFormInUse> forms_;
 };
 
 }  // namespace
@@ -98,7 +115,12 @@ int runCommandLine(int argc, char* argv[]) {
         QStringLiteral("Write to PATH/joined.log when PATH is a folder, to PATH otherwise; an "
                        "earlier file is replaced only once the new one is complete."),
         QStringLiteral("PATH"));
-    parser.addOptions({joinOption, separatorOption, outputOption});
+    const QCommandLineOption timeFormatOption(
+        QStringLiteral("time-format"),
+        QStringLiteral("Read every file's stamps with PATTERN (time only) instead of guessing "
+                       "the form: literal text and %Y %y %m %d %e %b %a %H %M %S %f %z %Z %s %j."),
+        QStringLiteral("PATTERN"));
+    parser.addOptions({joinOption, separatorOption, outputOption, timeFormatOption});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Files to join, in order; - reads standard input."),
                                  QStringLiteral("FILE..."));
@@ -120,6 +142,15 @@ int runCommandLine(int argc, char* argv[]) {
             QStringLiteral("unknown --join '%1': vertical, horizontal or time").arg(direction));
     if (parser.isSet(separatorOption) && direction != QStringLiteral("horizontal"))
         return usageError(QStringLiteral("--separator goes with --join=horizontal only"));
+    std::optional<TimePattern> timePattern;
+    if (parser.isSet(timeFormatOption)) {
+        if (direction != QStringLiteral("time"))
+            return usageError(QStringLiteral("--time-format goes with --join=time only"));
+        QString error;
+        timePattern =
+            TimePattern::compile(parser.value(timeFormatOption).toLocal8Bit().toStdString(), error);
+        if (!timePattern) return usageError(error);
+    }
     const QStringList inputs = parser.positionalArguments();
     if (inputs.isEmpty()) return usageError(QStringLiteral("no files to join"));
 
@@ -147,6 +178,7 @@ int runCommandLine(int argc, char* argv[]) {
     }
     CommandLineCallbacks callbacks(inputs, parser.value(separatorOption).toLocal8Bit(),
                                    progress.get());
+    if (timePattern) callbacks.useTimePattern(std::move(*timePattern));
     const JoinOutcome outcome = join(int(inputs.size()), *output, callbacks);
     output.reset();  // a temporary file goes now, before the program ends
     if (progress) progress->clear();

@@ -52,6 +52,7 @@ bool JoinInput::open(const QString& path) {
 
 bool JoinInput::openStandardInput() {
     standardInput_ = true;
+    if (keeping_) kept_ = std::make_unique<SpillFile>();
     if (!file_.open(fileno(stdin), QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         error_ = file_.errorString();
         return false;

@@ -33,7 +33,7 @@ class JoinInput {
     const QString& error() const { return error_; }
 
     // Reading from the first byte again. A file is opened anew; standard input
-    // is read again from what it kept, so tell it to keep before the first read.
+    // is read again from what it kept, so tell it to keep before it is opened.
     void keepForRewind();
     bool rewind();
     // What was kept for a rewind may go once it has been read again.

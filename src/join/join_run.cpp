@@ -56,18 +56,41 @@ class WindowJoinCallbacks : public JoinCallbacks {
         trap_.report(reason + QStringLiteral(": ") + path, step);
         if (step != join_steps::VerticalWrite && step != join_steps::HorizontalWrite) ++leftOut_;
     }
+    void noTimestamps(const QString& path) override { stampless_ << GetFileName(path); }
     // Entries that could not be read (or had left the list) and were reported.
     int leftOut() const { return leftOut_; }
+    // Names of the files the merge by time found no stamps in.
+    const QStringList& stampless() const { return stampless_; }
 
   private:
     JoinWindow& window_;
     ErrorTrap& trap_;
     int entryStep_;
     int leftOut_ = 0;
+    QStringList stampless_;
     int percent_ = 0;  // of the bytes to read, read so far
 };
 
-QString doneMessage(const QString& outputPath, int leftOut, int fileCount) {
+// "No timestamps were recognised in 2 files, so their lines come first: a.log, b.log."
+QString stamplessParagraph(const QStringList& names) {
+    constexpr qsizetype kNamesShown = 5;
+    QString listed = names.mid(0, kNamesShown).join(QStringLiteral(", "));
+    if (names.size() > kNamesShown)
+        listed += QStringLiteral(" and %1 more").arg(names.size() - kNamesShown);
+    return names.size() == 1
+               ? QStringLiteral(
+                     "No timestamps were recognised in 1 file, so its lines come first: "
+                     "%1.")
+                     .arg(listed)
+               : QStringLiteral(
+                     "No timestamps were recognised in %1 files, so their lines come "
+                     "first: %2.")
+                     .arg(names.size())
+                     .arg(listed);
+}
+
+QString doneMessage(const QString& outputPath, int leftOut, int fileCount,
+                    const QStringList& stampless) {
     QString text =
         QStringLiteral("Done.\r\r") + outputPath + QStringLiteral("\r\n\r\nwas created.");
     if (leftOut > 0)
@@ -75,6 +98,7 @@ QString doneMessage(const QString& outputPath, int leftOut, int fileCount) {
                     .arg(leftOut)
                     .arg(fileCount)
                     .arg(leftOut == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+    if (!stampless.isEmpty()) text += QStringLiteral("\r\n\r\n") + stamplessParagraph(stampless);
     return text;
 }
 
@@ -120,8 +144,8 @@ void PushButton2_Click(JoinWindow& window) {
         window.progress.setValue(0);
         window.progress.setFormat(kIdleProgressText);
         if (outcome == JoinOutcome::Written)
-            dialogs.message(window.applicationTitle,
-                            doneMessage(outputPath, callbacks.leftOut(), fileCount));
+            dialogs.message(window.applicationTitle, doneMessage(outputPath, callbacks.leftOut(),
+                                                                 fileCount, callbacks.stampless()));
     }
     window.joinBusy = false;
 }

@@ -113,7 +113,10 @@ class TestCommandLine : public QObject {
         if (direction == QStringLiteral("horizontal"))
             arguments << QStringLiteral("--separator=") + QString::fromLocal8Bit(separator);
         const Run piped = runProgram(arguments + f.paths);
-        QCOMPARE(piped.err, QString());
+        QCOMPARE(piped.err, direction == QStringLiteral("time")
+                                ? "varrowby: " + f.paths[2] +
+                                      ": no timestamps recognised; its lines come first\n"
+                                : QString());
         QCOMPARE(piped.status, 0);
         QCOMPARE(piped.out, expected);
         const Run toFile =
@@ -167,6 +170,14 @@ class TestCommandLine : public QObject {
         QTest::newRow("unknown direction")
             << QStringList{"--join=diagonal", "a.log"}
             << "unknown --join 'diagonal': vertical, horizontal or time";
+        QTest::newRow("time format without time") << QStringList{"--time-format=%Y", "a.log"}
+                                                  << "--time-format goes with --join=time only";
+        QTest::newRow("time format without a date")
+            << QStringList{"--join=time", "--time-format=%H:%M:%S", "a.log"}
+            << "the time format has no date part (%Y, %y, %m, %d, %e, %b, %j or %s)";
+        QTest::newRow("time format, unknown directive")
+            << QStringList{"--join=time", "--time-format=%Y %Q", "a.log"}
+            << "unknown directive %Q in the time format";
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
@@ -176,6 +187,50 @@ class TestCommandLine : public QObject {
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(run.err.startsWith("varrowby: " + message + "\nUsage: varrowby --join="),
                  qPrintable(run.err));
+    }
+
+    // The merge by time names each file it found no stamps in, and still joins it.
+    void filesWithoutStampsWarned() {
+        Files f;
+        const QString plain = writeFile(f.path("p.log"), "plain\n");
+        const Run run = runProgram({"--join=time", f.paths[2], f.paths[0], plain});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, "varrowby: " + f.paths[2] +
+                              ": no timestamps recognised; its lines come first\n"
+                              "varrowby: " +
+                              plain + ": no timestamps recognised; its lines come first\n");
+        QCOMPARE(run.out, readFile(f.paths[2]) + "\r\nplain\r\n" +
+                              readFile(f.paths[0]).replace("\n", "\r\n"));
+    }
+
+    // A form no built-in reader knows, named by a pattern.
+    void timeFormat() {
+        Files f;
+        const QString a = writeFile(
+            f.path("x.log"), "job 13|12|2026 at 10h15m30 a1\njob 13|12|2026 at 10h15m50 a2\n");
+        const QString b = writeFile(f.path("y.log"), "job 13|12|2026 at 10h15m40 b1\n");
+        const Run guessed = runProgram({"--join=time", a, b});
+        QCOMPARE(guessed.status, 0);
+        QVERIFY(guessed.err.contains("no timestamps recognised"));
+        const Run run = runProgram({"--join=time", "--time-format=%d|%m|%Y at %Hh%Mm%S", a, b});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out,
+                 QByteArray("job 13|12|2026 at 10h15m30 a1\r\njob 13|12|2026 at 10h15m40 b1\r\n"
+                            "job 13|12|2026 at 10h15m50 a2\r\n"));
+    }
+
+    // Standard input has no last change: yearless stamps take the current year,
+    // and a pipe is read again from what it gave.
+    void standardInputWithYearlessStamps() {
+        Files f;
+        const QByteArray year = QByteArray::number(QDate::currentDate().year());
+        const QString dated = writeFile(f.path("d.log"), year + "-01-01T00:00:01 new year\n");
+        const Run run = runProgram({"--join=time", "-", dated},
+                                   "Dec 31 23:59:59 host last year\nJan  1 00:00:02 host later\n");
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, "Dec 31 23:59:59 host last year\r\n" + year +
+                              "-01-01T00:00:01 new year\r\nJan  1 00:00:02 host later\r\n");
     }
 
     void helpAndVersion() {

@@ -20,6 +20,7 @@ struct ListCallbacks : JoinCallbacks {
     int cancelAfter = -1;
     int begun = 0;
     QStringList failures;  // "<step>: <description>"
+    QStringList stampless;
 
     std::optional<QString> beginFile(int index) override {
         begun = index;
@@ -27,6 +28,7 @@ struct ListCallbacks : JoinCallbacks {
     }
     QByteArray separator() override { return separatorText; }
     bool cancelled() override { return cancelAfter >= 0 && begun > cancelAfter; }
+    void noTimestamps(const QString& path) override { stampless << path; }
     void failed(int step, const QString& reason, const QString& path) override {
         failures << QString::number(step) + QStringLiteral(": ") + reason + QStringLiteral(": ") +
                         path;
@@ -383,6 +385,83 @@ class TestJoinEngine : public QObject {
         QCOMPARE(varrowby::mergeByTime(int(files.size()), output, callbacks), JoinOutcome::Written);
         QCOMPARE(callbacks.failures, QStringList());
         QCOMPARE(readFile(output), joined);
+    }
+
+    // Every stamp form, its log cut into two files by blocks of three entries
+    // and merged back, comes out as it was, byte for byte.
+    void everyFormMergedBack_data() {
+        QTest::addColumn<QString>("form");  // QDateTime format, or a name below
+        QTest::newRow("ISO, Z") << "yyyy-MM-dd'T'HH:mm:ss.zzz'Z'";
+        QTest::newRow("ISO, blank before the offset") << "yyyy-MM-dd HH:mm:ss' +0100'";
+        QTest::newRow("ISO, UTC after a blank") << "yyyy-MM-dd HH:mm:ss.zzz' UTC'";
+        QTest::newRow("ISO basic") << "yyyyMMdd'T'HHmmss'Z'";
+        QTest::newRow("dashed date, dotted time") << "yyyy-MM-dd-HH.mm.ss.zzz'000'";
+        QTest::newRow("slashes") << "yyyy/MM/dd HH:mm:ss";
+        QTest::newRow("slashes, two-digit year") << "yy/MM/dd HH:mm:ss";
+        QTest::newRow("compact") << "yyMMdd HHmmss";
+        QTest::newRow("compact with colons, unpadded") << "colons";
+        QTest::newRow("ctime") << "ddd MMM dd HH:mm:ss yyyy";
+        QTest::newRow("ctime in brackets, fraction") << "'['ddd MMM dd HH:mm:ss.zzz'000' yyyy']'";
+        QTest::newRow("day-month name-year") << "dd-MMM-yyyy HH:mm:ss.zzz";
+        QTest::newRow("European") << "dd.MM.yyyy HH:mm:ss";
+        QTest::newRow("syslog") << "MMM dd HH:mm:ss";
+        QTest::newRow("syslog, day after one blank, fraction") << "MMM d HH:mm:ss.zzz";
+        QTest::newRow("month and day") << "MM-dd HH:mm:ss.zzz";
+        QTest::newRow("month and day, dotted, in brackets") << "'['MM.dd HH:mm:ss']'";
+        QTest::newRow("Unix seconds, fraction") << "epoch";
+        QTest::newRow("Unix milliseconds") << "epoch-ms";
+        QTest::newRow("web server") << "'10.0.0.1 - - ['dd/MMM/yyyy:HH:mm:ss' +0000]'";
+        QTest::newRow("after prefix fields") << "'host-a 42 INFO 'yyyy-MM-dd HH:mm:ss";
+    }
+    void everyFormMergedBack() {
+        QFETCH(QString, form);
+        const QDateTime begin(QDate(2026, 12, 1), QTime(23, 40, 0, 250), Qt::UTC);
+        QByteArray original, parts[2];
+        for (int entry = 0; entry < 60; ++entry) {
+            const QDateTime at = begin.addMSecs(qint64(entry) * 37001);
+            QString stamp;
+            if (form == QStringLiteral("colons"))
+                stamp = at.toString(QStringLiteral("yyyyMMdd-")) + QStringLiteral("%1:%2:%3:%4")
+                                                                       .arg(at.time().hour())
+                                                                       .arg(at.time().minute())
+                                                                       .arg(at.time().second())
+                                                                       .arg(at.time().msec());
+            else if (form.startsWith(QStringLiteral("epoch")))
+                stamp = form == QStringLiteral("epoch")
+                            ? QString::number(at.toSecsSinceEpoch()) + QLatin1Char('.') +
+                                  QString::number(at.time().msec()).rightJustified(3, u'0')
+                            : QString::number(at.toMSecsSinceEpoch());
+            else
+                stamp = at.toString(form);
+            QByteArray lines = stamp.toLatin1() + " worker-" + QByteArray::number(entry % 7) +
+                               " handled 2026-01-01 00:00:00 request\n";
+            if (entry % 4 == 1)
+                lines += "  at Frame.run 12-13 10:00:00 (Frame.java:" + QByteArray::number(entry) +
+                         ")\n";
+            original += lines;
+            parts[entry / 3 % 2] += lines;
+        }
+        QTemporaryDir dir;
+        ListCallbacks callbacks;
+        callbacks.paths = {writeFile(dir.filePath(QStringLiteral("a")), parts[0]),
+                           writeFile(dir.filePath(QStringLiteral("b")), parts[1])};
+        const QString output = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(varrowby::mergeByTime(2, output, callbacks), JoinOutcome::Written);
+        QCOMPARE(callbacks.stampless, QStringList());
+        QCOMPARE(readFile(output), original.replace("\n", "\r\n"));
+    }
+
+    // A file without a readable stamp is named, once.
+    void filesWithoutStampsAreNamed() {
+        QTemporaryDir dir;
+        ListCallbacks callbacks;
+        callbacks.paths = {writeFile(dir.filePath(QStringLiteral("a")), "2026-12-13T10:00:01Z a\n"),
+                           writeFile(dir.filePath(QStringLiteral("plain")), "one\ntwo\n"),
+                           writeFile(dir.filePath(QStringLiteral("empty")), "")};
+        const QString output = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(varrowby::mergeByTime(3, output, callbacks), JoinOutcome::Written);
+        QCOMPARE(callbacks.stampless, QStringList{callbacks.paths[1]});
+        QCOMPARE(readFile(output), QByteArray("one\r\ntwo\r\n2026-12-13T10:00:01Z a\r\n"));
     }
 
     // Syslog stamps have no year: a file last changed in January that begins in

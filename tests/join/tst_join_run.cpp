@@ -459,6 +459,33 @@ class TestJoinRun : public QObject {
                              "\r\n\r\n1 of 3 files could not be read and was left out."});
     }
 
+    // Files without a readable stamp are named after what the box says today,
+    // five at most.
+    void doneNamesFilesWithoutStamps_data() {
+        QTest::addColumn<int>("stampless");
+        QTest::addColumn<QString>("paragraph");
+        QTest::newRow("one") << 1
+                             << "No timestamps were recognised in 1 file, so its lines come first: "
+                                "p1.log.";
+        QTest::newRow("two") << 2
+                             << "No timestamps were recognised in 2 files, so their lines come "
+                                "first: p1.log, p2.log.";
+        QTest::newRow("seven") << 7
+                               << "No timestamps were recognised in 7 files, so their lines come "
+                                  "first: p1.log, p2.log, p3.log, p4.log, p5.log and 2 more.";
+    }
+    void doneNamesFilesWithoutStamps() {
+        QFETCH(int, stampless);
+        QFETCH(QString, paragraph);
+        JoinFixture f;
+        f.form->findChild<QRadioButton*>(QStringLiteral("Option8"))->click();
+        f.add(QStringLiteral("a.log"), "2026-12-13T10:00:03Z a1\n");
+        for (int k = 1; k <= stampless; ++k)
+            f.add(QStringLiteral("p%1.log").arg(k), "plain " + QByteArray::number(k) + "\n");
+        f.start();
+        QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output()) + "\r\n\r\n" + paragraph});
+    }
+
     // Each frame's options are one choice of their own: a selected option stays
     // selected when clicked or pressed again, and the arrow keys move the
     // selection within its frame, leaving the other frame's choice alone.

@@ -20,7 +20,8 @@ bool fieldEnds(std::string_view text, std::size_t at) {
 std::size_t readEpoch(std::string_view text, StampFields& f) {
     std::size_t at = 0;
     std::int64_t value = 0;
-    while (at < text.size() && isDigit(text[at]) && at < 14) value = value * 10 + (text[at++] - '0');
+    while (at < text.size() && isDigit(text[at]) && at < 14)
+        value = value * 10 + (text[at++] - '0');
     if (at == 13) {
         f.epochSeconds = value / 1000;
         f.nanoseconds = std::int32_t(value % 1000) * 1000000;

@@ -19,8 +19,7 @@ bool dashedDate(std::string_view text, StampFields& f) {
 
 std::size_t readIso(std::string_view text, StampFields& f) {
     // The fixed part first, straight from the bytes: this runs for every line.
-    if (text.size() < 19 || !dashedDate(text, f) || (text[10] != 'T' && text[10] != ' '))
-        return 0;
+    if (text.size() < 19 || !dashedDate(text, f) || (text[10] != 'T' && text[10] != ' ')) return 0;
     std::size_t at = 11;
     if (!clockTime(text, at, f)) return 0;
     fraction(text, at, f);

@@ -106,8 +106,8 @@ void zone(std::string_view text, std::size_t& at, StampFields& f) {
         at = after;
         return;
     }
-    for (const std::string_view utc : {std::string_view("UTC"), std::string_view("GMT"),
-                                       std::string_view("Z")}) {
+    for (const std::string_view utc :
+         {std::string_view("UTC"), std::string_view("GMT"), std::string_view("Z")}) {
         const std::size_t end = after + utc.size();
         if (text.substr(after, utc.size()) == utc && (end >= text.size() || !isLetter(text[end]))) {
             f.hasOffset = true;

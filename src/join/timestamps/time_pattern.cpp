@@ -29,7 +29,8 @@ std::optional<TimePattern> TimePattern::compile(const std::string& pattern, QStr
             continue;
         }
         if (std::string_view("YymdebaHMSfzZsj").find(d) == std::string_view::npos) {
-            error = QStringLiteral("unknown directive %%%1 in the time format").arg(QChar(d));
+            error = QStringLiteral("unknown directive %") + QChar(d) +
+                    QStringLiteral(" in the time format");
             return std::nullopt;
         }
         if (std::string_view("Yymdebjs").find(d) != std::string_view::npos) hasDate = true;
@@ -38,7 +39,8 @@ std::optional<TimePattern> TimePattern::compile(const std::string& pattern, QStr
         compiled.pieces_.push_back({d, {}});
     }
     if (!hasDate) {
-        error = QStringLiteral("the time format has no date part (%Y, %y, %m, %d, %e, %b, %j or %s)");
+        error =
+            QStringLiteral("the time format has no date part (%Y, %y, %m, %d, %e, %b, %j or %s)");
         return std::nullopt;
     }
     return compiled;
@@ -77,16 +79,22 @@ std::size_t TimePattern::read(std::string_view text, StampFields& f) const {
                     }
                 }
                 continue;
-            case 'Y': value = f.year = someDigits(text, at, 4, 4); break;
+            case 'Y':
+                value = f.year = someDigits(text, at, 4, 4);
+                break;
             case 'y':
                 value = someDigits(text, at, 2, 2);
                 f.year = 2000 + value;
                 break;
-            case 'm': value = f.month = someDigits(text, at, 1, 2); break;
+            case 'm':
+                value = f.month = someDigits(text, at, 1, 2);
+                break;
             case 'e':
                 if (charIs(text, at, ' ')) ++at;
                 [[fallthrough]];
-            case 'd': value = f.day = someDigits(text, at, 1, 2); break;
+            case 'd':
+                value = f.day = someDigits(text, at, 1, 2);
+                break;
             case 'b':
                 value = f.month = monthName(text, at) - 1;
                 if (f.month++ >= 0) letters(text, at += 3);
@@ -95,10 +103,18 @@ std::size_t TimePattern::read(std::string_view text, StampFields& f) const {
                 value = weekdayName(text, at) ? 0 : -1;
                 if (value == 0) letters(text, at += 3);
                 break;
-            case 'H': value = f.hour = someDigits(text, at, 1, 2); break;
-            case 'M': value = f.minute = someDigits(text, at, 1, 2); break;
-            case 'S': value = f.second = someDigits(text, at, 1, 2); break;
-            case 'f': value = fractionDigits(text, at, f) ? 0 : -1; break;
+            case 'H':
+                value = f.hour = someDigits(text, at, 1, 2);
+                break;
+            case 'M':
+                value = f.minute = someDigits(text, at, 1, 2);
+                break;
+            case 'S':
+                value = f.second = someDigits(text, at, 1, 2);
+                break;
+            case 'f':
+                value = fractionDigits(text, at, f) ? 0 : -1;
+                break;
             case 'z': {
                 if (charIs(text, at, 'Z')) {
                     ++at;
@@ -130,7 +146,9 @@ std::size_t TimePattern::read(std::string_view text, StampFields& f) const {
                 f.epochSeconds = seconds;
                 break;
             }
-            case 'j': value = dayOfYear = someDigits(text, at, 1, 3); break;
+            case 'j':
+                value = dayOfYear = someDigits(text, at, 1, 3);
+                break;
         }
         if (value < 0) return 0;
     }
