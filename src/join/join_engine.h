@@ -80,8 +80,8 @@ JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallb
 
 // The files' entries in time order (see merge_by_time.cpp): each file's stamp
 // form and place are learned from its first lines; a line with a stamp there
-// begins an entry, the lines after it without one belong to it. At each step the earliest of the files' next entries is
-// written, the file higher in the list first on equal times; every line is
+// begins an entry, the lines after it without one belong to it. At each step the earliest of the
+// files' next entries is written, the file higher in the list first on equal times; every line is
 // followed by CR LF. Reports under the horizontal join's step numbers.
 JoinOutcome mergeByTime(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks);
 JoinOutcome mergeByTime(int fileCount, const QString& outputPath, JoinCallbacks& callbacks);

@@ -16,6 +16,7 @@ JoinedOutput::~JoinedOutput() = default;  // the file removes what was not commi
 
 void JoinedOutput::fail(const QString& reason) {
     if (error_.isEmpty()) error_ = reason;
+    failed_ = true;
     file_->cancel();
 }
 
@@ -59,7 +60,7 @@ bool JoinedOutput::flush() {
     return true;
 }
 
-bool JoinedOutput::append(const char* data, qsizetype size) {
+bool JoinedOutput::appendThroughFile(const char* data, qsizetype size) {
     if (failed()) return false;
     if (used_ + size > kBufferSize && !flush()) return false;
     if (size >= kBufferSize) return writeAll(data, size);

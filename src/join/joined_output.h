@@ -3,6 +3,7 @@
 #include "platform/replacing_file.h"
 
 #include <QString>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -23,7 +24,12 @@ class JoinedOutput {
     JoinedOutput& operator=(const JoinedOutput&) = delete;
 
     // Each returns false once writing has failed; error() then tells why.
-    bool append(const char* data, qsizetype size);
+    bool append(const char* data, qsizetype size) {
+        if (used_ + size > kBufferSize || failed_) return appendThroughFile(data, size);
+        std::memcpy(buffer_.data() + used_, data, size_t(size));
+        used_ += size;
+        return true;
+    }
     bool append(const QByteArray& bytes) { return append(bytes.constData(), bytes.size()); }
     // Free room at the end of the buffer, for reading straight into it;
     // commitAppended() then takes the bytes that were put there.
@@ -31,11 +37,12 @@ class JoinedOutput {
     bool commitAppended(qsizetype size);
 
     bool commit();
-    bool failed() const { return !error_.isEmpty(); }
+    bool failed() const { return failed_; }
     const QString& name() const { return path_; }
     const QString& error() const { return error_; }
 
   private:
+    bool appendThroughFile(const char* data, qsizetype size);
     bool ensureOpen();
     bool writeAll(const char* data, qsizetype size);
     bool flush();
@@ -49,6 +56,7 @@ class JoinedOutput {
     qint64 written_ = 0;      // bytes handed to the file so far
     qint64 writtenBack_ = 0;  // of which the disk was asked to take
     QString error_;
+    bool failed_ = false;
 };
 
 }  // namespace varrowby

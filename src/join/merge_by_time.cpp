@@ -9,8 +9,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
+#include <functional>
 #include <memory>
-#include <queue>
 #include <vector>
 
 namespace varrowby {
@@ -55,8 +56,10 @@ class EntryReader {
             while (!first && reader_.nextLine(piece, last)) first = clock_->instantOf(piece);
             if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
             clock_->restart(firstYear_);
-            if (first) time_ = *first;
-            else clock_.reset();
+            if (first)
+                time_ = *first;
+            else
+                clock_.reset();
         }
         reader_.input().forgetRewind();
         return true;
@@ -80,7 +83,8 @@ class EntryReader {
         }
         for (unsigned lines = 1;; ++lines) {
             if (!writeLine(piece, last, output)) return Entry::Ended;
-            if (lines % kLinesBetweenStopChecks == 0 && callbacks.cancelled()) return Entry::Stopped;
+            if (lines % kLinesBetweenStopChecks == 0 && callbacks.cancelled())
+                return Entry::Stopped;
             if (!reader_.nextLine(piece, last)) return Entry::Ended;
             if (const std::optional<LogInstant> stamp = clock_->instantOf(piece)) {
                 head_ = piece;
@@ -115,7 +119,8 @@ class EntryReader {
                 if (fields->year == StampFields::kNoYear && !fields->isEpoch)
                     years.yearOf(fields->month);
         if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
-        firstYear_ = firstYearOfStamps(years.month(), years.year(), changed.year(), changed.month());
+        firstYear_ =
+            firstYearOfStamps(years.month(), years.year(), changed.year(), changed.month());
         return true;
     }
 
@@ -139,6 +144,36 @@ struct Pending {
     }
 };
 
+// The files' next entries, the earliest first out. A few are kept in order by
+// moving one entry into place, which beats a heap at that size; many in a heap.
+class EntryQueue {
+  public:
+    explicit EntryQueue(size_t files) : sorted_(files <= 16) { entries_.reserve(files); }
+    bool empty() const { return entries_.empty(); }
+    const Pending& top() const { return sorted_ ? entries_.back() : entries_.front(); }
+    void push(const Pending& pending) {
+        if (!sorted_) {
+            entries_.push_back(pending);
+            std::push_heap(entries_.begin(), entries_.end(), std::greater<>());
+            return;
+        }
+        auto at = entries_.end();
+        while (at != entries_.begin() && pending > *(at - 1)) --at;
+        entries_.insert(at, pending);
+    }
+    // The file of the earliest entry, taken out.
+    size_t pop() {
+        if (!sorted_) std::pop_heap(entries_.begin(), entries_.end(), std::greater<>());
+        const size_t file = entries_.back().file;
+        entries_.pop_back();
+        return file;
+    }
+
+  private:
+    bool sorted_;
+    std::vector<Pending> entries_;  // sorted: the earliest last
+};
+
 }  // namespace
 
 JoinOutcome mergeByTime(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks) {
@@ -159,13 +194,12 @@ JoinOutcome mergeByTime(int fileCount, JoinedOutput& output, JoinCallbacks& call
         files.push_back(std::move(file));
     }
 
-    std::priority_queue<Pending, std::vector<Pending>, std::greater<>> next;
+    EntryQueue next(files.size());
     for (size_t k = 0; k < files.size(); ++k) next.push({files[k]->time(), k});
     for (unsigned entries = 0; !next.empty() && !output.failed(); ++entries) {
         if (entries % kLinesBetweenStopChecks == 0 && callbacks.cancelled())
             return JoinOutcome::Cancelled;
-        const size_t k = next.top().file;
-        next.pop();
+        const size_t k = next.pop();
         EntryReader& file = *files[k];
         // The file goes on while its next entry is still the earliest.
         for (;;) {

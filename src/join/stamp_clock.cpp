@@ -1,5 +1,7 @@
 #include "join/stamp_clock.h"
 
+#include "join/timestamps/stamp_text.h"
+
 #include <cstring>
 #include <ctime>
 
@@ -32,27 +34,82 @@ std::optional<StampFields> StampClock::fieldsOf(std::string_view line) const {
 }
 
 std::optional<LogInstant> StampClock::instantOf(std::string_view line) {
-    const std::size_t start = fieldStart(line, field_);
-    if (start >= line.size()) return std::nullopt;
-    const std::string_view text = line.substr(start);
-    if (haveLast_ && text.size() >= lastText_.size() &&
-        std::memcmp(text.data(), lastText_.data(), lastText_.size()) == 0 &&
-        (!lastTextEndsLine_ || text.size() == lastText_.size()))
-        return lastInstant_;
+    const std::string_view text = field_ == 0 ? line : line.substr(fieldStart(line, field_));
+    if (!haveLast_) {
+    } else if (!minuteText_.empty()) {
+        if (const std::optional<LogInstant> same = sameMinute(text)) return same;
+    } else if (text.size() >= lastText_.size() &&
+               std::memcmp(text.data(), lastText_.data(), lastText_.size()) == 0 &&
+               (!lastTextEndsLine_ || text.size() == lastText_.size())) {
+        return lastInstant_;  // the same stamp text as the line before
+    }
     StampFields fields;
-    const std::size_t taken = readAtField(line, field_, form_.read, fields);
+    std::size_t skipped = 0;
+    const std::size_t taken = readAt(text, form_.read, fields, skipped);
     if (taken == 0) return std::nullopt;
+    const LogInstant instant = this->instant(fields);
+    haveLast_ = true;
+    if (fields.secondsAt > 0) {
+        const std::size_t secondsAt = skipped + fields.secondsAt;
+        minuteText_.assign(text.data(), secondsAt);
+        minuteSeconds_ = instant.seconds - fields.second;
+        std::size_t fractionEnd = secondsAt + 2;
+        StampFields ignored;
+        stamps::fraction(text, fractionEnd, ignored);
+        zoneText_.assign(text.data() + fractionEnd, taken - fractionEnd);
+    } else {
+        minuteText_.clear();
+        rememberText(text, taken);
+        lastInstant_ = instant;
+    }
+    return instant;
+}
+
+// A stamp of the same minute as the one before, with the same zone: only the
+// seconds and the fraction to read. Nothing when in any doubt; the stamp is
+// then read whole.
+std::optional<LogInstant> StampClock::sameMinute(std::string_view text) const {
+    const std::size_t n = minuteText_.size();
+    if (text.size() < n + 2 || std::memcmp(text.data(), minuteText_.data(), n) != 0)
+        return std::nullopt;
+    const unsigned tens = static_cast<unsigned char>(text[n] - '0'),
+                   ones = static_cast<unsigned char>(text[n + 1] - '0');
+    if (tens > 6 || ones > 9) return std::nullopt;
+    const int second = int(tens * 10 + ones);
+    if (second > 60) return std::nullopt;
+    std::size_t at = n + 2;
+    StampFields fraction;
+    stamps::fraction(text, at, fraction);
+    const auto letterOrDigit = [&](std::size_t k) {
+        return k < text.size() && (stamps::isDigit(text[k]) || stamps::isLetter(text[k]));
+    };
+    if (!zoneText_.empty()) {
+        if (text.size() < at + zoneText_.size() ||
+            std::memcmp(text.data() + at, zoneText_.data(), zoneText_.size()) != 0 ||
+            letterOrDigit(at + zoneText_.size()))
+            return std::nullopt;
+    } else if (at < text.size()) {
+        // Local time: nothing may follow that reads as a zone.
+        const char c = text[at];
+        if (stamps::isDigit(c) || c == 'Z' || c == '+' || c == '-') return std::nullopt;
+        if (c == ' ' && at + 1 < text.size()) {
+            const char d = text[at + 1];
+            if (d == '+' || d == '-' || d == 'U' || d == 'G' || d == 'Z') return std::nullopt;
+        }
+    }
+    return LogInstant{minuteSeconds_ + second, fraction.nanoseconds};
+}
+
+void StampClock::rememberText(std::string_view text, std::size_t taken) {
     const std::size_t kept = std::min(text.size(), taken + kLookAhead);
     lastText_.assign(text.data(), kept);
     lastTextEndsLine_ = kept == text.size();
-    lastInstant_ = instant(fields);
-    haveLast_ = true;
-    return lastInstant_;
 }
 
 void StampClock::restart(int firstYear) {
     years_ = YearTracker(firstYear);
     haveLast_ = false;
+    minuteText_.clear();
 }
 
 LogInstant StampClock::instant(const StampFields& f) {

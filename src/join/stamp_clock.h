@@ -48,6 +48,8 @@ class StampClock {
 
   private:
     LogInstant instant(const StampFields& fields);
+    void rememberText(std::string_view text, std::size_t taken);
+    std::optional<LogInstant> sameMinute(std::string_view text) const;
 
     StampFormInUse form_;
     int field_;
@@ -58,6 +60,11 @@ class StampClock {
     bool lastTextEndsLine_ = false;
     LogInstant lastInstant_;
     bool haveLast_ = false;
+    // The last stamp's text before its seconds, and the instant of its minute
+    // with the zone that followed.
+    std::string minuteText_;
+    std::int64_t minuteSeconds_ = 0;
+    std::string zoneText_;  // as written after the seconds and fraction
     // Local time changes its offset from UTC rarely: the last date and minute
     // converted, since a log's lines come minute after minute.
     std::int64_t cachedDate_ = -1;

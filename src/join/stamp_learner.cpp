@@ -23,9 +23,11 @@ void StampLearner::offer(std::string_view line, qint64 bytes) {
         const std::size_t start = fieldStart(line, field);
         if (start >= line.size() || start >= kBytesSearched || start == previousStart) break;
         previousStart = start;
+        const std::string_view text = line.substr(start);
         for (int form = 0; form < int(forms_.size()); ++form) {
             StampFields fields;
-            if (!readAtField(line, field, forms_[size_t(form)].read, fields)) continue;
+            std::size_t skipped = 0;
+            if (!readAt(text, forms_[size_t(form)].read, fields, skipped)) continue;
             Candidate* found = nullptr;
             for (Candidate& c : candidates_)
                 if (c.place.form == form && c.place.field == field) found = &c;

@@ -9,6 +9,7 @@ namespace {
 
 std::size_t timeAfterDate(std::string_view text, std::size_t at, StampFields& f) {
     if (!charIs(text, at++, ' ') || !clockTime(text, at, f)) return 0;
+    f.secondsAt = at - 2;
     fraction(text, at, f);
     zone(text, at, f);
     return accept(text, at, f);

@@ -22,6 +22,7 @@ std::size_t readIso(std::string_view text, StampFields& f) {
     if (text.size() < 19 || !dashedDate(text, f) || (text[10] != 'T' && text[10] != ' ')) return 0;
     std::size_t at = 11;
     if (!clockTime(text, at, f)) return 0;
+    f.secondsAt = 17;
     fraction(text, at, f);
     zone(text, at, f);
     return accept(text, at, f);

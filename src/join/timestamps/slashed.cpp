@@ -17,6 +17,7 @@ std::size_t monthDayTime(std::string_view text, std::size_t at, StampFields& f) 
     if (!charIs(text, at, ' ') && !charIs(text, at, 'T')) return 0;
     ++at;
     if (!clockTime(text, at, f)) return 0;
+    f.secondsAt = at - 2;
     fraction(text, at, f);
     zone(text, at, f);
     return accept(text, at, f);

@@ -18,6 +18,10 @@ struct StampFields {
     int offsetSeconds = 0;   // east of UTC
     bool isEpoch = false;    // seconds since 1970 in epochSeconds, always UTC
     std::int64_t epochSeconds = 0;
+    // Where the two digits of the seconds stand, for forms that end with them
+    // and an optional fraction and zone: a stamp that differs from the one
+    // before only from there on is read from there. 0 for other forms.
+    std::size_t secondsAt = 0;
 };
 
 // Reads one stamp form at the start of `text`: the number of bytes it takes,

@@ -30,18 +30,27 @@ struct StampPlace {
 // fewer fields).
 std::size_t fieldStart(std::string_view line, int field);
 
-// Reads a stamp with `read` at the start of field `field`, or just behind a
-// "[" there. The bytes taken counted from the field's start; 0 when none.
+// Reads a stamp with `read` at the start of `text`, or just behind a "["
+// there. The bytes taken counted from the start of `text` (`skipped` of them
+// the bracket); 0 when none.
+template <class Read>
+std::size_t readAt(std::string_view text, const Read& read, StampFields& f, std::size_t& skipped) {
+    skipped = 0;
+    if (text.empty()) return 0;
+    f = StampFields{};
+    if (const std::size_t taken = read(text, f)) return taken;
+    if (text[0] != '[') return 0;
+    f = StampFields{};
+    const std::size_t taken = read(text.substr(1), f);
+    skipped = 1;
+    return taken ? taken + 1 : 0;
+}
+
+// The same at the start of field `field` of a line.
 template <class Read>
 std::size_t readAtField(std::string_view line, int field, const Read& read, StampFields& f) {
-    const std::size_t start = fieldStart(line, field);
-    if (start >= line.size()) return 0;
-    f = StampFields{};
-    if (const std::size_t taken = read(line.substr(start), f)) return taken;
-    if (line[start] != '[') return 0;
-    f = StampFields{};
-    const std::size_t taken = read(line.substr(start + 1), f);
-    return taken ? taken + 1 : 0;
+    std::size_t skipped = 0;
+    return readAt(line.substr(fieldStart(line, field)), read, f, skipped);
 }
 
 }  // namespace varrowby

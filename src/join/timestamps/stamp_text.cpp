@@ -7,16 +7,6 @@ constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
 constexpr std::string_view kWeekdays = "SunMonTueWedThuFriSat";
 }  // namespace
 
-int digits(std::string_view text, std::size_t at, std::size_t count) {
-    if (at + count > text.size()) return -1;
-    int value = 0;
-    for (std::size_t k = at; k < at + count; ++k) {
-        if (!isDigit(text[k])) return -1;
-        value = value * 10 + (text[k] - '0');
-    }
-    return value;
-}
-
 int someDigits(std::string_view text, std::size_t& at, std::size_t least, std::size_t most) {
     std::size_t end = at;
     int value = 0;
@@ -51,30 +41,6 @@ bool clockTime(std::string_view text, std::size_t& at, StampFields& f) {
     if (f.hour < 0 || f.minute < 0 || f.second < 0) return false;
     at += 8;
     return true;
-}
-
-bool fractionDigits(std::string_view text, std::size_t& at, StampFields& f) {
-    if (at >= text.size() || !isDigit(text[at])) return false;
-    std::int32_t scale = 100000000;
-    int count = 0;
-    std::int32_t value = 0;
-    for (; at < text.size() && isDigit(text[at]); ++at, ++count) {
-        if (count < 9) {
-            value += (text[at] - '0') * scale;
-            scale /= 10;
-        }
-    }
-    f.nanoseconds = value;
-    f.fractionDigits = count < 9 ? count : 9;
-    return true;
-}
-
-void fraction(std::string_view text, std::size_t& at, StampFields& f) {
-    if ((charIs(text, at, '.') || charIs(text, at, ',')) && at + 1 < text.size() &&
-        isDigit(text[at + 1])) {
-        ++at;
-        fractionDigits(text, at, f);
-    }
 }
 
 bool offset(std::string_view text, std::size_t& at, StampFields& f) {

@@ -22,7 +22,16 @@ inline bool charIs(std::string_view text, std::size_t at, char c) {
 }
 
 // Exactly `count` digits at `at`: their value, or -1.
-int digits(std::string_view text, std::size_t at, std::size_t count);
+inline int digits(std::string_view text, std::size_t at, std::size_t count) {
+    if (at + count > text.size()) return -1;
+    int value = 0;
+    for (std::size_t k = at; k < at + count; ++k) {
+        const unsigned d = static_cast<unsigned char>(text[k] - '0');
+        if (d > 9) return -1;
+        value = value * 10 + int(d);
+    }
+    return value;
+}
 // From `least` to `most` digits at `at`, as many as there are up to `most`: their value,
 // with `at` moved past them; -1 (and `at` unchanged) when fewer.
 int someDigits(std::string_view text, std::size_t& at, std::size_t least, std::size_t most);
@@ -33,10 +42,27 @@ bool weekdayName(std::string_view text, std::size_t at);
 
 // "hh:mm:ss" with two digits each, into the fields; moves `at` past it.
 bool clockTime(std::string_view text, std::size_t& at, StampFields& fields);
-// An optional fraction of a second: "." or "," and digits (beyond nine ignored).
-void fraction(std::string_view text, std::size_t& at, StampFields& fields);
 // Digits that are a fraction of a second by themselves (after a ":").
-bool fractionDigits(std::string_view text, std::size_t& at, StampFields& fields);
+inline bool fractionDigits(std::string_view text, std::size_t& at, StampFields& f) {
+    if (at >= text.size() || !isDigit(text[at])) return false;
+    static constexpr std::int32_t kScale[] = {100000000, 10000000, 1000000, 100000, 10000,
+                                              1000,      100,      10,      1};
+    int count = 0;
+    std::int32_t value = 0;
+    for (; at < text.size() && isDigit(text[at]); ++at, ++count)
+        if (count < 9) value += (text[at] - '0') * kScale[count];
+    f.nanoseconds = value;
+    f.fractionDigits = count < 9 ? count : 9;
+    return true;
+}
+// An optional fraction of a second: "." or "," and digits (beyond nine ignored).
+inline void fraction(std::string_view text, std::size_t& at, StampFields& f) {
+    if ((charIs(text, at, '.') || charIs(text, at, ',')) && at + 1 < text.size() &&
+        isDigit(text[at + 1])) {
+        ++at;
+        fractionDigits(text, at, f);
+    }
+}
 // An optional zone after the time: "Z", "+hh:mm", "+hhmm", "-hh:mm", "-hhmm",
 // or one blank and then one of those, "UTC" or "GMT".
 void zone(std::string_view text, std::size_t& at, StampFields& fields);

@@ -13,6 +13,7 @@ std::size_t readWebServer(std::string_view text, StampFields& f) {
     if (f.day < 0 || f.month == 0 || f.year < 0) return 0;
     std::size_t at = 12;
     if (!clockTime(text, at, f)) return 0;
+    f.secondsAt = at - 2;
     fraction(text, at, f);
     zone(text, at, f);
     return accept(text, at, f);
