@@ -1,10 +1,13 @@
 #include "cli/command_line.h"
 
+#include "cli/raw_arguments.h"
 #include "cli/terminal_progress.h"
 #include "join/join_engine.h"
 #include "join/joined_output.h"
 #include "join/timestamps/time_pattern.h"
+#include "platform/input_file.h"
 #include "platform/process_limits.h"
+#include "platform/replacing_file.h"
 #include "platform/terminal.h"
 
 #include <QCommandLineParser>
@@ -19,6 +22,7 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kInputsLeftOut = 1;
 constexpr int kUsageOrOutputFailed = 2;
+constexpr int kOutputClosed = 128 + 13;  // as a program ended by SIGPIPE
 
 const char kUsage[] =
     "Usage: varrowby --join=vertical|horizontal|time [--separator=TEXT] [--output=PATH] "
@@ -37,11 +41,16 @@ int usageError(const QString& text) {
 // The engine's callbacks for a join of files named on the command line.
 class CommandLineCallbacks : public JoinCallbacks {
   public:
-    CommandLineCallbacks(QStringList inputs, QByteArray separator, TerminalProgress* progress)
-        : inputs_(std::move(inputs)), separator_(std::move(separator)), progress_(progress) {}
+    CommandLineCallbacks(QStringList inputs, QList<QByteArray> nativeInputs, QByteArray separator,
+                         TerminalProgress* progress)
+        : inputs_(std::move(inputs)),
+          nativeInputs_(std::move(nativeInputs)),
+          separator_(std::move(separator)),
+          progress_(progress) {}
 
     std::optional<QString> beginFile(int index) override {
         const QString path = inputs_.value(index - 1);
+        current_ = nativeInputs_.value(index - 1);
         if (progress_)
             progress_->reading(path == QStringLiteral("-") ? QStringLiteral("stdin")
                                                            : QFileInfo(path).fileName());
@@ -54,12 +63,16 @@ class CommandLineCallbacks : public JoinCallbacks {
     }
     void failed(int step, const QString& reason, const QString& path) override {
         if (progress_) progress_->clear();
+        const bool writing =
+            step == join_steps::VerticalWrite || step == join_steps::HorizontalWrite;
+        // A reader that went away (| head) ends the run quietly, as with cat.
+        if (writing && outputWasClosed()) return;
         say(path + QStringLiteral(": ") + reason);
-        if (step == join_steps::VerticalWrite || step == join_steps::HorizontalWrite) return;
-        ++leftOut_;
+        if (!writing) ++leftOut_;
     }
-    bool openInput(JoinInput& input, const QString& path) override {
-        return path == QStringLiteral("-") ? input.openStandardInput() : input.open(path);
+    // The file by the bytes it was named with.
+    bool openInput(JoinInput& input, const QString&) override {
+        return current_ == "-" ? input.openStandardInput() : input.open(current_);
     }
     void noTimestamps(const QString& path) override {
         if (progress_) progress_->clear();
@@ -80,6 +93,8 @@ class CommandLineCallbacks : public JoinCallbacks {
 
   private:
     QStringList inputs_;
+    QList<QByteArray> nativeInputs_;
+    QByteArray current_;
     QByteArray separator_;
     TerminalProgress* progress_;
     int leftOut_ = 0;
@@ -159,30 +174,39 @@ int runCommandLine(int argc, char* argv[]) {
     raiseOpenFileLimit();
     endOnInterrupt();
 
+    const RawArguments raw = readRawArguments(argc, argv);
+    if (raw.files.size() != inputs.size())
+        return usageError(QStringLiteral("the files could not be told from the options"));
     std::unique_ptr<JoinedOutput> output;
     if (parser.isSet(outputOption)) {
-        QString path = parser.value(outputOption);
-        if (QFileInfo(path).isDir()) path += QStringLiteral("/joined.log");
-        output = std::make_unique<JoinedOutput>(path);
+        QByteArray path = raw.output;
+        if (isFolder(path)) path += "/joined.log";
+        output = std::make_unique<JoinedOutput>(std::make_unique<ReplacingFile>(path),
+                                                QString::fromLocal8Bit(path));
     } else {
         output =
             std::make_unique<JoinedOutput>(standardOutput(), QStringLiteral("standard output"));
     }
 
-    // A progress line only where a person watches and the result goes elsewhere.
+    // A progress line only where a person watches and the result goes elsewhere;
+    // with its total where every input's size is known up front.
     std::unique_ptr<TerminalProgress> progress;
     if (isTerminal(2) && (parser.isSet(outputOption) || !isTerminal(1))) {
         qint64 total = 0;
-        for (const QString& path : inputs) total += QFileInfo(path).size();
+        for (const QByteArray& path : raw.files) {
+            const qint64 size = path == "-" ? -1 : regularFileSize(path);
+            total = size < 0 || total < 0 ? -1 : total + size;
+        }
         progress = std::make_unique<TerminalProgress>(total);
     }
-    CommandLineCallbacks callbacks(inputs, parser.value(separatorOption).toLocal8Bit(),
-                                   progress.get());
+    CommandLineCallbacks callbacks(inputs, raw.files, raw.separator, progress.get());
     if (timePattern) callbacks.useTimePattern(std::move(*timePattern));
     const JoinOutcome outcome = join(int(inputs.size()), *output, callbacks);
     output.reset();  // a temporary file goes now, before the program ends
     if (progress) progress->clear();
-    if (outcome == JoinOutcome::Failed) return kUsageOrOutputFailed;
+    if (outcome == JoinOutcome::Failed)
+        return outputWasClosed() ? kOutputClosed : kUsageOrOutputFailed;
+    if (outcome == JoinOutcome::NothingRead) return kInputsLeftOut;
     return callbacks.leftOut() > 0 ? kInputsLeftOut : kDone;
 }
 

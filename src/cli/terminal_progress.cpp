@@ -1,5 +1,7 @@
 #include "cli/terminal_progress.h"
 
+#include "platform/terminal.h"
+
 #include <QLocale>
 #include <cstdio>
 
@@ -36,14 +38,18 @@ void TerminalProgress::draw() {
     const double share = total_ > 0 ? std::min(1.0, double(done_) / double(total_)) : 0.0;
     const int filled = int(share * kBarWidth);
     const double seconds = std::max(0.001, double(started_.elapsed()) / 1000.0);
-    QString line =
-        QStringLiteral("[%1%2] %3 of %4, %5/s, %6")
-            .arg(QString(filled, QLatin1Char('#')), QString(kBarWidth - filled, QLatin1Char('.')),
-                 bytes(done_), bytes(total_), bytes(qint64(double(done_) / seconds)), name_);
+    const QString rate = bytes(qint64(double(done_) / seconds));
+    // Without a total (standard input), the bytes read so far.
+    QString line = total_ < 0 ? QStringLiteral("%1 read, %2/s, %3").arg(bytes(done_), rate, name_)
+                              : QStringLiteral("[%1%2] %3 of %4, %5/s, %6")
+                                    .arg(QString(filled, QLatin1Char('#')),
+                                         QString(kBarWidth - filled, QLatin1Char('.')),
+                                         bytes(done_), bytes(total_), rate, name_);
     line = line.left(kLineWidth).leftJustified(kLineWidth);
     std::fputs(qPrintable(QLatin1Char('\r') + line), stderr);
     std::fflush(stderr);
     shown_ = true;
+    setProgressLineShown(true);
 }
 
 void TerminalProgress::clear() {
@@ -53,6 +59,7 @@ void TerminalProgress::clear() {
         stderr);
     std::fflush(stderr);
     shown_ = false;
+    setProgressLineShown(false);
 }
 
 }  // namespace varrowby

@@ -9,6 +9,7 @@ namespace varrowby {
 // done of the total, the rate and the file being read.
 class TerminalProgress {
   public:
+    // A total below 0: not known (standard input).
     explicit TerminalProgress(qint64 totalBytes);
     void reading(const QString& name);
     void advance(qint64 bytes);

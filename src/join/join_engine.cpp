@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kRowEnd[] = "\r\n";
 
-enum class Copy { Done, Unreadable, Stopped };
+enum class Copy { Done, Unreadable, FailedMidway, Stopped };
 
 // Streams one file into the output in large blocks.
 Copy copyFile(const QString& path, JoinedOutput& output, JoinCallbacks& callbacks, QString& error) {
@@ -31,7 +31,7 @@ Copy copyFile(const QString& path, JoinedOutput& output, JoinCallbacks& callback
         const qint64 got = input.read(space, room);
         if (got < 0) {  // what was read before stays joined
             error = input.error();
-            return Copy::Unreadable;
+            return Copy::FailedMidway;
         }
         if (got == 0 || !output.commitAppended(got)) return Copy::Done;
     }
@@ -59,6 +59,7 @@ bool startReading(LineReader& reader, const QString& path, qsizetype bufferSize,
 }
 
 JoinOutcome joinVertically(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks) {
+    int read = 0;
     for (int i = 1; i <= fileCount; ++i) {
         const std::optional<QString> path = callbacks.beginFile(i);
         if (callbacks.cancelled()) return JoinOutcome::Cancelled;
@@ -70,12 +71,16 @@ JoinOutcome joinVertically(int fileCount, JoinedOutput& output, JoinCallbacks& c
             callbacks.failed(join_steps::VerticalRead, error, *path);
             continue;
         }
+        ++read;
+        // A file that failed midway still ends its part with its CR LF.
+        if (copy == Copy::FailedMidway) callbacks.failed(join_steps::VerticalRead, error, *path);
         output.append(kRowEnd, 2);
         if (output.failed()) {
             callbacks.failed(join_steps::VerticalWrite, output.error(), output.name());
             return JoinOutcome::Failed;
         }
     }
+    if (read == 0 && fileCount > 0) return JoinOutcome::NothingRead;
     return finish(output, join_steps::VerticalWrite, callbacks);
 }
 
@@ -104,6 +109,7 @@ JoinOutcome joinHorizontally(int fileCount, JoinedOutput& output, JoinCallbacks&
         }
         files.push_back({*path, std::move(reader), callbacks.separator()});
     }
+    if (files.empty() && fileCount > 0) return JoinOutcome::NothingRead;
 
     // Row j holds line j of every file that has one, in list order. A file
     // joins a row that an earlier file began with its separator, and begins

@@ -54,9 +54,10 @@ class JoinCallbacks {
 };
 
 enum class JoinOutcome {
-    Written,    // the output file holds the whole result
-    Failed,     // writing failed (reported); the earlier output is untouched
-    Cancelled,  // stopped by the caller; nothing written
+    Written,      // the output file holds the whole result
+    Failed,       // writing failed (reported); the earlier output is untouched
+    Cancelled,    // stopped by the caller; nothing written
+    NothingRead,  // no input could be read: nothing written, the earlier output stays
 };
 
 class JoinedOutput;

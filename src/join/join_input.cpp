@@ -1,5 +1,6 @@
 #include "join/join_input.h"
 
+#include "platform/input_file.h"
 #include "platform/spill_file.h"
 
 #include <zlib.h>
@@ -27,18 +28,20 @@ JoinInput::JoinInput() = default;
 JoinInput::~JoinInput() = default;
 
 bool JoinInput::open(const QString& path) {
-    path_ = path;
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        error_ = QStringLiteral("Not a regular file");
-        return false;
-    }
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    return open(QFile::encodeName(path));
+}
+
+bool JoinInput::open(const QByteArray& nativePath) {
+    nativePath_ = nativePath;
+    const int fd = openInputFile(nativePath, error_);
+    if (fd < 0) return false;
+    if (!file_.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                    QFileDevice::AutoCloseHandle)) {
         error_ = file_.errorString();
         return false;
     }
-    if (path.endsWith(QStringLiteral(".gz"))) {
+    noteLastChange();
+    if (nativePath.endsWith(".gz")) {
         char magic[2] = {};
         const bool gzip = file_.read(magic, 2) == 2 && magic[0] == '\x1f' && magic[1] == '\x8b';
         if (!file_.seek(0)) {
@@ -57,6 +60,7 @@ bool JoinInput::openStandardInput() {
         error_ = file_.errorString();
         return false;
     }
+    noteLastChange();
     return true;
 }
 
@@ -125,19 +129,16 @@ bool JoinInput::rewind() {
     }
     close();
     error_.clear();
-    return open(path_);
+    return open(nativePath_);
 }
 
 QDateTime JoinInput::lastChange() const {
-    if (standardInput_) {
-        if (!file_.isSequential()) {
-            const QDateTime changed = file_.fileTime(QFileDevice::FileModificationTime);
-            if (changed.isValid()) return changed;
-        }
-        return QDateTime::currentDateTime();
-    }
-    const QDateTime changed = QFileInfo(path_).lastModified();
-    return changed.isValid() ? changed : QDateTime::currentDateTime();
+    return lastChange_;
+}
+
+void JoinInput::noteLastChange() {
+    lastChange_ = lastChangeOf(file_.handle());
+    if (!lastChange_.isValid()) lastChange_ = QDateTime::currentDateTime();
 }
 
 qint64 JoinInput::readGzip(char* into, qint64 room) {
@@ -161,6 +162,12 @@ qint64 JoinInput::readGzip(char* into, qint64 room) {
             continue;
         }
         if (!gzip_->inMember) {  // another member follows the last one
+            // Zero bytes that pad the file after its last member are not one.
+            while (z.avail_in > 0 && *z.next_in == 0) {
+                ++z.next_in;
+                --z.avail_in;
+            }
+            if (z.avail_in == 0) continue;
             if (inflateReset(&z) != Z_OK) return fail(QStringLiteral("Decompression failed"));
             gzip_->inMember = true;
         }

@@ -23,6 +23,8 @@ class JoinInput {
     // A listed file. Only regular files are opened (links followed): a FIFO
     // would hang the window and a device could fill the disk.
     bool open(const QString& path);
+    // The same, named by its bytes whatever they are.
+    bool open(const QByteArray& nativePath);
     // Standard input, whatever it is.
     bool openStandardInput();
 
@@ -56,9 +58,11 @@ class JoinInput {
     qint64 fail(const QString& reason);
 
     void count(qint64 bytes);
+    void noteLastChange();
 
-    QString path_;
+    QByteArray nativePath_;
     bool standardInput_ = false;
+    QDateTime lastChange_;
     QFile file_;
     std::unique_ptr<Gzip> gzip_;
     std::unique_ptr<SpillFile> kept_;  // standard input, kept for a rewind

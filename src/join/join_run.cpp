@@ -143,6 +143,11 @@ void PushButton2_Click(JoinWindow& window) {
         window.pointer.set(PointerSetting::Default);
         window.progress.setValue(0);
         window.progress.setFormat(kIdleProgressText);
+        if (outcome == JoinOutcome::NothingRead)
+            dialogs.message(
+                window.applicationTitle,
+                QStringLiteral("Nothing was joined: none of the %1 files could be read.")
+                    .arg(fileCount));
         if (outcome == JoinOutcome::Written)
             dialogs.message(window.applicationTitle, doneMessage(outputPath, callbacks.leftOut(),
                                                                  fileCount, callbacks.stampless()));

@@ -180,6 +180,7 @@ JoinOutcome mergeByTime(int fileCount, JoinedOutput& output, JoinCallbacks& call
     std::vector<std::unique_ptr<EntryReader>> files;
     const qsizetype bufferSize = readerBufferSize(fileCount);
     const std::vector<StampFormInUse>& forms = callbacks.stampForms();
+    int read = 0;
     for (int i = 1; i <= fileCount; ++i) {
         const std::optional<QString> path = callbacks.beginFile(i);
         if (callbacks.cancelled()) return JoinOutcome::Cancelled;
@@ -189,11 +190,13 @@ JoinOutcome mergeByTime(int fileCount, JoinedOutput& output, JoinCallbacks& call
             callbacks.failed(join_steps::HorizontalRead, file->error(), *path);
             continue;
         }
+        ++read;
         if (file->empty()) continue;  // adds nothing
         if (file->stampless()) callbacks.noTimestamps(*path);
         files.push_back(std::move(file));
     }
 
+    if (read == 0 && fileCount > 0) return JoinOutcome::NothingRead;
     EntryQueue next(files.size());
     for (size_t k = 0; k < files.size(); ++k) next.push({files[k]->time(), k});
     for (unsigned entries = 0; !next.empty() && !output.failed(); ++entries) {

@@ -10,13 +10,19 @@ namespace varrowby {
 
 namespace {
 
-// Read by the signal handler: only plain bytes and a lock-free flag.
+// Read by the signal handler: only plain bytes and lock-free flags.
 char pathToRemove[PATH_MAX];
 std::atomic<bool> havePathToRemove{false};
+std::atomic<bool> progressLineShown{false};
+std::atomic<bool> closedOutput{false};
 
-extern "C" void onInterrupt(int) {
+extern "C" void onInterrupt(int signal) {
     if (havePathToRemove.load()) ::unlink(pathToRemove);
-    ::_exit(130);
+    if (progressLineShown.load()) {
+        static const char wipe[] = "\r\033[K";
+        [[maybe_unused]] const ssize_t written = ::write(2, wipe, sizeof wipe - 1);
+    }
+    ::_exit(128 + signal);
 }
 
 }  // namespace
@@ -29,8 +35,20 @@ void endOnInterrupt() {
     struct sigaction action {};
     action.sa_handler = onInterrupt;
     sigemptyset(&action.sa_mask);
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM})
+        ::sigaction(signal, &action, nullptr);
+}
+
+void setProgressLineShown(bool shown) {
+    progressLineShown.store(shown);
+}
+
+void noteClosedOutput() {
+    closedOutput.store(true);
+}
+
+bool outputWasClosed() {
+    return closedOutput.load();
 }
 
 void removeOnInterrupt(const QByteArray& nativePath) {

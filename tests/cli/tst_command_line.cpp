@@ -3,6 +3,9 @@
 #include "support/files.h"
 #include "support/test_main.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 #include <QProcess>
 #include <csignal>
@@ -278,12 +281,24 @@ class TestCommandLine : public QObject {
         QVERIFY2(run.err.startsWith("varrowby: " + damaged + ": "), qPrintable(run.err));
         QVERIFY(run.out.startsWith("first member\nsecond member\n\r\n"));
         QVERIFY(run.out.endsWith("not gzip\n\r\n"));
-        const QByteArray kept = run.out.mid(29, run.out.size() - 29 - 11);
-        QVERIFY(kept.size() > 0 && kept.count('d') == kept.size());  // before the damage
+        // What came before the damage, then the CR LF that ends every file's part.
+        const QByteArray kept = run.out.mid(29, run.out.size() - 29 - 13);
+        QVERIFY(kept.size() > 0 && kept.count('d') == kept.size());
+        QVERIFY(run.out.endsWith("d\r\nnot gzip\n\r\n"));
     }
 
-    // Ctrl-C leaves neither a partial output nor a temporary file.
-    void interruptLeavesNothing() {
+    // A signal in the middle of a join, kill -9 among them, leaves the earlier
+    // output as it was and nothing else; the polite ones end with 128 + signal.
+    void signalsLeaveNothing_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGQUIT") << int(SIGQUIT);
+        QTest::newRow("SIGKILL") << int(SIGKILL);
+    }
+    void signalsLeaveNothing() {
+        QFETCH(int, signal);
         Files f;
         const QString output = writeFile(f.path("joined.log"), "earlier");
         QProcess process;
@@ -291,10 +306,89 @@ class TestCommandLine : public QObject {
         QVERIFY(process.waitForStarted());
         process.write(QByteArray(3 << 20, 'x'));  // more than one buffer: the output is begun
         QVERIFY(process.waitForBytesWritten());
-        QTRY_COMPARE(folderEntries(f.dir.path()).size(), 5);  // the temporary file is there
-        ::kill(pid_t(process.processId()), SIGINT);
+        QTest::qWait(200);
+        ::kill(pid_t(process.processId()), signal);
         QVERIFY(process.waitForFinished());
-        QCOMPARE(process.exitCode(), 130);
+        if (signal == SIGKILL) {
+            QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        } else {
+            QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process.exitCode(), 128 + signal);
+        }
+        QCOMPARE(readFile(output), QByteArray("earlier"));
+        QCOMPARE(folderEntries(f.dir.path()),
+                 (QStringList{"a.log", "b.log", "c.log", "joined.log"}));
+    }
+
+    // A reader that goes away ends the run quietly, as with cat.
+    void closedPipe() {
+        Files f;
+        const QString big = writeFile(f.path("big.log"), QByteArray(8 << 20, 'y'));
+        QProcess head;
+        QProcess program;
+        program.setStandardOutputProcess(&head);
+        head.start(QStringLiteral("head"), {QStringLiteral("-c"), QStringLiteral("10")});
+        program.start(QStringLiteral(VARROWBY_EXECUTABLE), {big});
+        QVERIFY(program.waitForFinished());
+        QVERIFY(head.waitForFinished());
+        QCOMPARE(program.exitCode(), 141);
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+        QCOMPARE(head.readAllStandardOutput(), QByteArray(10, 'y'));
+    }
+
+    // Outputs that are not regular files are written into, as a shell would.
+    void outputIntoAFifo() {
+        Files f;
+        const QByteArray fifo = QFile::encodeName(f.path("pipe"));
+        QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+        QProcess reader;
+        reader.start(QStringLiteral("cat"), {f.path("pipe")});
+        QVERIFY(reader.waitForStarted());
+        const Run run = runProgram({"--output=" + f.path("pipe"), f.paths[0]});
+        QCOMPARE(run.status, 0);
+        QVERIFY(reader.waitForFinished());
+        QCOMPARE(reader.readAllStandardOutput(), readFile(f.paths[0]) + "\r\n");
+        QVERIFY(QFileInfo(f.path("pipe")).isFile() == false);
+        const Run toStdout = runProgram({"--output=/dev/stdout", f.paths[0]});
+        QCOMPARE(toStdout.status, 0);
+        QCOMPARE(toStdout.out, readFile(f.paths[0]) + "\r\n");
+    }
+
+    // Names, output and separator are used byte for byte, valid text or not.
+    void argumentBytesKept() {
+        Files f;
+        const QByteArray folder = QFile::encodeName(f.dir.path());
+        const QByteArray latin1 = folder + "/caf\xe9.log", out = folder + "/out\xff.log";
+        const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        QVERIFY(::write(fd, "caf\n", 4) == 4);
+        ::close(fd);
+        const QByteArray program = QByteArray(VARROWBY_EXECUTABLE);
+        const QByteArray command = "'" + program +
+                                   "' --join=horizontal --separator=$'\\xff\\xfe' "
+                                   "--output=$'" +
+                                   folder + "/out\\xff.log' $'" + folder + "/caf\\xe9.log' '" +
+                                   QFile::encodeName(f.paths[1]) + "'";
+        QProcess shell;
+        shell.start(QStringLiteral("bash"), {QStringLiteral("-c"), QString::fromLatin1(command)});
+        QVERIFY(shell.waitForFinished());
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QCOMPARE(shell.exitCode(), 0);
+        QFile written;
+        const int outFd = ::open(out.constData(), O_RDONLY);
+        QVERIFY(outFd >= 0);
+        QVERIFY(written.open(outFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        QCOMPARE(written.readAll(), QByteArray("caf\xff\xfe"
+                                               "2026-12-13T10:00:02Z b1\r\n"
+                                               "2026-12-13T10:00:03Z b2\r\n"));
+    }
+
+    // When no input can be read, nothing is written and the earlier file stays.
+    void nothingReadable() {
+        Files f;
+        const QString output = writeFile(f.path("joined.log"), "earlier");
+        const Run run = runProgram({"--output=" + output, f.path("gone.log"), f.path("lost.log")});
+        QCOMPARE(run.status, 1);
         QCOMPARE(readFile(output), QByteArray("earlier"));
         QCOMPARE(folderEntries(f.dir.path()),
                  (QStringList{"a.log", "b.log", "c.log", "joined.log"}));
