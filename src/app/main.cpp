@@ -3,12 +3,32 @@
 #include "platform/process_limits.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_shell.h"
+#include "platform/quit_signals.h"
 
 #include <QApplication>
+#include <cstdio>
+
+namespace {
+
+// Whether a window can be shown at all: a display, or a Qt platform named.
+bool haveDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(name)) return true;
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     // With arguments the program joins without a window (and without a display).
     if (argc > 1) return varrowby::runCommandLine(argc, argv);
+    if (!haveDisplay()) {
+        std::fputs(
+            "varrowby: no display to open the window on; to join without a window, name "
+            "the files: varrowby --join=vertical FILE...\n",
+            stderr);
+        return 2;
+    }
     varrowby::ignoreFileSizeSignal();
     varrowby::raiseOpenFileLimit();
     QApplication app(argc, argv);
@@ -22,5 +42,7 @@ int main(int argc, char* argv[]) {
         dialogs, shell, events, mouse, random, settings, QCoreApplication::applicationDirPath()};
     varrowby::Form1 window(platform);
     window.show();
+    // SIGTERM, SIGINT and SIGHUP stop a join as Escape does and close the window.
+    const varrowby::QuitSignals quitSignals([&window] { window.close(); });
     return app.exec();
 }

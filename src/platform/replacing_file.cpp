@@ -103,7 +103,7 @@ int namedDescriptor(const QByteArray& path) {
     if (path == "/dev/stdin") return 0;
     if (path == "/dev/stdout") return 1;
     if (path == "/dev/stderr") return 2;
-    for (const QByteArray prefix : {QByteArray("/dev/fd/"), QByteArray("/proc/self/fd/")}) {
+    for (const QByteArray& prefix : {QByteArray("/dev/fd/"), QByteArray("/proc/self/fd/")}) {
         if (!path.startsWith(prefix)) continue;
         bool ok = false;
         const int fd = path.mid(prefix.size()).toInt(&ok);

@@ -4,6 +4,7 @@
 #include "support/test_main.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -276,6 +277,11 @@ class TestCommandLine : public QObject {
         const QString damaged =  // cut short: its end is missing
             writeFile(f.path("syslog.3.gz"), gzip(QByteArray(200000, 'd') + "\nend\n").left(200));
         const QString notCompressed = writeFile(f.path("plain.gz"), "not gzip\n");
+        const QString padded =
+            writeFile(f.path("syslog.4.gz"), gzip("padded\n") + QByteArray(1024, '\0'));
+        const Run paddedRun = runProgram({padded});
+        QCOMPARE(paddedRun.err, QString());
+        QCOMPARE(paddedRun.out, QByteArray("padded\n\r\n"));
         const Run run = runProgram({two, damaged, notCompressed});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.startsWith("varrowby: " + damaged + ": "), qPrintable(run.err));
@@ -381,6 +387,58 @@ class TestCommandLine : public QObject {
         QCOMPARE(written.readAll(), QByteArray("caf\xff\xfe"
                                                "2026-12-13T10:00:02Z b1\r\n"
                                                "2026-12-13T10:00:03Z b2\r\n"));
+    }
+
+    // Memory does not grow with a line, an entry or a file: a gigabyte line in
+    // every direction, a file without stamps in a merge, endless standard input
+    // without a line break. Peak memory of the program, measured by the kernel.
+    void memoryStaysBounded_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("vertical, 1 GB line") << "'%1' --join=vertical %2/line > /dev/null";
+        QTest::newRow("horizontal, 1 GB line")
+            << "'%1' --join=horizontal %2/line %2/line > /dev/null";
+        QTest::newRow("time, 1 GB line") << "'%1' --join=time %2/line %2/line > /dev/null";
+        QTest::newRow("time, file without stamps")
+            << "'%1' --join=time %2/plain - < %2/plain > /dev/null";
+        QTest::newRow("horizontal, endless standard input")
+            << "head -c 700M /dev/zero | '%1' --join=horizontal - > /dev/null";
+    }
+    void memoryStaysBounded() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        QSKIP("the sanitizers keep freed memory on purpose");
+#endif
+        QFETCH(QString, command);
+        static QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        if (!QFile::exists(dir.filePath(QStringLiteral("line")))) {
+            QFile line(dir.filePath(QStringLiteral("line")));  // sparse: one line of NUL bytes
+            QVERIFY(line.open(QIODevice::WriteOnly) && line.resize(qint64(1) << 30));
+            QFile plain(dir.filePath(QStringLiteral("plain")));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            const QByteArray block = QByteArray("a line without any stamp in it\n").repeated(32768);
+            for (int k = 0; k < 256; ++k) QVERIFY(plain.write(block) == block.size());
+        }
+        QProcess shell;
+        shell.start(QStringLiteral("bash"),
+                    {QStringLiteral("-c"),
+                     QString(command)
+                         .replace(QStringLiteral("%1"), QStringLiteral(VARROWBY_EXECUTABLE))
+                         .replace(QStringLiteral("%2"), dir.path())});
+        QVERIFY(shell.waitForFinished(300000));
+        QCOMPARE(shell.exitCode(), 0);
+        rusage usage{};
+        QVERIFY(::getrusage(RUSAGE_CHILDREN, &usage) == 0);
+        QVERIFY2(usage.ru_maxrss <= 64 * 1024,
+                 qPrintable(QString::number(usage.ru_maxrss) + " KiB"));
+    }
+
+    // Without a display and without arguments there is nothing to show.
+    void noDisplay() {
+        const Run run = runProgram({});
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err, QStringLiteral("varrowby: no display to open the window on; to join "
+                                         "without a window, name the files: varrowby "
+                                         "--join=vertical FILE...\n"));
     }
 
     // When no input can be read, nothing is written and the earlier file stays.

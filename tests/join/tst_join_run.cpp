@@ -1,10 +1,12 @@
 #include "filelist/file_list_view.h"
 #include "platform/file_list.h"
+#include "platform/quit_signals.h"
 #include "support/fake_platform.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/test_main.h"
 
+#include <sys/stat.h>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -12,6 +14,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <csignal>
+#include <map>
 
 using namespace varrowby;
 using namespace varrowby::test;
@@ -343,15 +347,15 @@ class TestJoinRun : public QObject {
     // stays byte for byte, nothing else is left in the folder, no "Done." box.
     void stoppedJoinWritesNothing_data() {
         QTest::addColumn<bool>("vertical");
-        QTest::addColumn<bool>("close");
-        QTest::newRow("vertical, Escape") << true << false;
-        QTest::newRow("horizontal, Escape") << false << false;
-        QTest::newRow("vertical, close") << true << true;
-        QTest::newRow("horizontal, close") << false << true;
+        QTest::addColumn<QString>("how");
+        for (const bool vertical : {true, false})
+            for (const char* how : {"Escape", "close", "SIGTERM", "SIGINT", "SIGHUP"})
+                QTest::addRow("%s, %s", vertical ? "vertical" : "horizontal", how)
+                    << vertical << QString::fromLatin1(how);
     }
     void stoppedJoinWritesNothing() {
         QFETCH(bool, vertical);
-        QFETCH(bool, close);
+        QFETCH(QString, how);
         JoinFixture f;
         if (!vertical) f.horizontal();
         const QByteArray big(3 << 20, 'x');
@@ -360,12 +364,19 @@ class TestJoinRun : public QObject {
         f.add(QStringLiteral("c.log"), big);
         writeFile(f.output(), "earlier\r\n");
         f.form->show();
+        // As the program does: these signals close the window.
+        const QuitSignals quitSignals([&] { f.form->close(); });
+        const std::map<QString, int> signalNumbers = {{QStringLiteral("SIGTERM"), SIGTERM},
+                                                      {QStringLiteral("SIGINT"), SIGINT},
+                                                      {QStringLiteral("SIGHUP"), SIGHUP}};
         f.env.events.onYield = [&] {
-            if (f.env.events.count < 2) return;  // once the first file is under way
-            if (close)
+            if (f.env.events.count != 2) return;  // once the first file is under way
+            if (how == QStringLiteral("close"))
                 f.form->close();
-            else
+            else if (how == QStringLiteral("Escape"))
                 QTest::keyClick(f.form->PushButton2, Qt::Key_Escape);
+            else
+                ::raise(signalNumbers.at(how));
         };
         f.start();
         QCOMPARE(f.env.dialogs.shown.size(), 0);
@@ -373,11 +384,41 @@ class TestJoinRun : public QObject {
         QCOMPARE(folderEntries(f.folder.path()),
                  (QStringList{"a.log", "b.log", "c.log", "joined.log"}));
         QVERIFY(f.idle());
-        if (close) return;
+        if (how != QStringLiteral("Escape")) {
+            QVERIFY(f.form->isHidden());
+            return;
+        }
         // Escape belonged to that run: the next one joins everything.
         f.env.events.onYield = nullptr;
         f.start();
         QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
+    }
+
+    // No entry could be read: the earlier output stays and the box says so.
+    void nothingReadableKeepsTheEarlierOutput() {
+        JoinFixture f;
+        writeFile(f.output(), "earlier");
+        f.addListed(f.folder.filePath(QStringLiteral("gone.log")));
+        f.addListed(f.folder.path());
+        f.start();
+        QCOMPARE(f.env.dialogs.errorReports().size(), 2);
+        QCOMPARE(f.env.dialogs.messages(),
+                 QStringList{"Nothing was joined: none of the 2 files could be read."});
+        QCOMPARE(readFile(f.output()), QByteArray("earlier"));
+    }
+
+    // A new output takes the earlier one's permission bits, but never setuid,
+    // setgid or sticky.
+    void modeBitsWithoutSetuid() {
+        JoinFixture f;
+        f.add(QStringLiteral("a.log"), "a");
+        writeFile(f.output(), "earlier");
+        QVERIFY(::chmod(QFile::encodeName(f.output()).constData(), 07764) == 0);
+        f.start();
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(f.output()).constData(), &info) == 0);
+        QCOMPARE(int(info.st_mode & 07777), 0764);
+        QCOMPARE(readFile(f.output()), QByteArray("a\r\n"));
     }
 
     // The list is read entry by entry as the run reaches it.
