@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <zlib.h>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <csignal>
 
 using namespace varrowby;
@@ -430,6 +432,48 @@ class TestCommandLine : public QObject {
         QVERIFY(::getrusage(RUSAGE_CHILDREN, &usage) == 0);
         QVERIFY2(usage.ru_maxrss <= 64 * 1024,
                  qPrintable(QString::number(usage.ru_maxrss) + " KiB"));
+    }
+
+    // A folder the user may not write, with a writable earlier output: it is
+    // overwritten in place only once its new size is reserved. On a file
+    // system of 1 MB a 2 MB result is refused and the earlier file stays whole.
+    void inPlaceCopyOnAFullDisk() {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            QSKIP("needs root, to mount a small file system and to run as nobody");
+        QTemporaryDir base;
+        QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+        const QString mountPoint = base.filePath(QStringLiteral("fs"));
+        QVERIFY(QDir().mkdir(mountPoint));
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", "size=1m,mode=0755", "tmpfs", mountPoint}) != 0)
+            QSKIP("cannot mount a file system here");
+        const auto unmount =
+            qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
+        const QString output = writeFile(mountPoint + QStringLiteral("/joined.log"), "earlier");
+        QVERIFY(QProcess::execute(QStringLiteral("chown"), {"nobody", output}) == 0);
+        const QString program = base.filePath(QStringLiteral("varrowby"));
+        QVERIFY(QFile::copy(QStringLiteral(VARROWBY_EXECUTABLE), program));
+        const QString big =
+            writeFile(base.filePath(QStringLiteral("big.log")), QByteArray(2 << 20, 'b'));
+        const QString small = writeFile(base.filePath(QStringLiteral("small.log")), "small");
+        for (const QString& file : {program, big, small})
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), 0755) == 0);
+        const auto asNobody = [&](const QString& input) {
+            QProcess process;
+            process.start(QStringLiteral("setpriv"),
+                          {"--reuid=nobody", "--regid=nogroup", "--clear-groups", program,
+                           "--output=" + output, input});
+            process.waitForFinished();
+            return std::pair{process.exitCode(),
+                             QString::fromLocal8Bit(process.readAllStandardError())};
+        };
+        const auto [status, error] = asNobody(big);
+        QCOMPARE(status, 2);
+        QVERIFY2(error.contains(QStringLiteral("No space left on device")), qPrintable(error));
+        QCOMPARE(readFile(output), QByteArray("earlier"));
+        QCOMPARE(folderEntries(mountPoint), QStringList{"joined.log"});
+        QCOMPARE(asNobody(small).first, 0);
+        QCOMPARE(readFile(output), QByteArray("small\r\n"));
     }
 
     // Without a display and without arguments there is nothing to show.

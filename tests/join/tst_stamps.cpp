@@ -4,6 +4,8 @@
 #include "support/test_main.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
+#include <cstdlib>
 #include <ctime>
 
 using namespace varrowby;
@@ -88,21 +90,24 @@ class TestStamps : public QObject {
         row("compact yyMMdd HHmmss", "261213 101530 [Note] InnoDB: x", utc("2026-12-13T09:15:30Z"));
         row("compact with colons", "20261213-10:15:30:123|Step_LSC|30002312|x",
             utc("2026-12-13T09:15:30Z", 123000000));
-        row("compact, unpadded parts", "20261213-1:2:3:45|x", utc("2026-12-13T00:02:03Z", 45000000));
+        row("compact, unpadded parts", "20261213-1:2:3:45|x",
+            utc("2026-12-13T00:02:03Z", 45000000));
         row("ctime with the year", "Sun Dec 13 10:15:30 2026 x", utc("2026-12-13T09:15:30Z"));
         row("ctime in brackets, fraction (Apache)",
             "[Sun Dec 13 10:15:30.123456 2026] [core:error] [pid 42] x",
             utc("2026-12-13T09:15:30Z", 123456000));
         row("ctime, day padded with a blank", "Thu Dec  3 10:15:30 2026 x",
             utc("2026-12-03T09:15:30Z"));
-        row("ctime, UTC before the year", "Sun Dec 13 10:15:30 UTC 2026", utc("2026-12-13T10:15:30Z"));
+        row("ctime, UTC before the year", "Sun Dec 13 10:15:30 UTC 2026",
+            utc("2026-12-13T10:15:30Z"));
         row("day-month name-year (Tomcat)", "13-Dec-2026 10:15:30.123 INFO [main] x",
             utc("2026-12-13T09:15:30Z", 123000000));
         row("European", "13.12.2026 10:15:30 Fehler x", utc("2026-12-13T09:15:30Z"));
         row("syslog", "Dec 13 10:15:30 host sshd[1]: x", utc("2026-12-13T09:15:30Z"));
         row("syslog, day after two blanks", "Dec  3 10:15:30 host x", utc("2026-12-03T09:15:30Z"));
         row("syslog, day after one blank", "Dec 3 10:15:30 host x", utc("2026-12-03T09:15:30Z"));
-        row("syslog, day padded with a zero", "Dec 03 10:15:30 host x", utc("2026-12-03T09:15:30Z"));
+        row("syslog, day padded with a zero", "Dec 03 10:15:30 host x",
+            utc("2026-12-03T09:15:30Z"));
         row("syslog, fraction", "Dec 13 10:15:30.123456 host x",
             utc("2026-12-13T09:15:30Z", 123456000));
         row("month and day (phone)", "12-13 10:15:30.123  1234  5678 I Tag: x",
@@ -110,7 +115,8 @@ class TestStamps : public QObject {
         row("month and day, dotted (proxy)", "[12.13 10:15:30] chrome.exe - x:443 open",
             utc("2026-12-13T09:15:30Z"));
         row("Unix seconds", "1765620930 host x", utc("2025-12-13T10:15:30Z"));
-        row("Unix seconds, fraction", "1765620930.123 host x", utc("2025-12-13T10:15:30Z", 123000000));
+        row("Unix seconds, fraction", "1765620930.123 host x",
+            utc("2025-12-13T10:15:30Z", 123000000));
         row("Unix milliseconds", "1765620930123 host x", utc("2025-12-13T10:15:30Z", 123000000));
         row("web server", "10.0.0.1 - - [13/Dec/2026:10:15:30 -0500] \"GET / HTTP/1.1\" 200",
             utc("2026-12-13T15:15:30Z"));
@@ -159,6 +165,49 @@ class TestStamps : public QObject {
         QVERIFY(kBeforeEveryTime < *first);
     }
 
+    // Random stamps of every year from 0000 to 9999, in several forms: each is
+    // read as the calendar says (checked against Qt's own arithmetic for UTC),
+    // with no overflow anywhere (the sanitizer build runs this too).
+    void randomYearsFuzz() {
+        QRandomGenerator random(20261213);
+        const std::vector<StampFormInUse>& forms = builtInStampForms();
+        StampClock iso(forms[0], 0);
+        iso.restart(2026);
+        for (int k = 0; k < 20000; ++k) {
+            const int year = int(random.bounded(10000)), month = int(random.bounded(1, 13)),
+                      day = int(random.bounded(1, 29)), hour = int(random.bounded(24)),
+                      minute = int(random.bounded(60)), second = int(random.bounded(60));
+            const int offset = int(random.bounded(-14 * 60, 14 * 60 + 1));
+            const QByteArray line =
+                QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d.%03u%c%02d:%02d x", year, month,
+                                  day, hour, minute, second, random.bounded(1000u),
+                                  offset < 0 ? '-' : '+', std::abs(offset) / 60,
+                                  std::abs(offset) % 60)
+                    .toLatin1();
+            const std::optional<LogInstant> stamp = iso.instantOf(view(line));
+            QVERIFY2(stamp, line.constData());
+            const qint64 days = QDate(1970, 1, 1).daysTo(QDate(year, month, day));
+            const qint64 expected = days * 86400 + hour * 3600 + minute * 60 + second - offset * 60;
+            QCOMPARE(stamp->seconds, expected);
+            // The other forms of the same instant, where they can write the year.
+            const QByteArray european = QString::asprintf("%02d.%02d.%04d %02d:%02d:%02d +00:00",
+                                                          day, month, year, hour, minute, second)
+                                            .toLatin1();
+            const std::optional<LogInstant> again = stampOf(european);
+            QVERIFY2(again, european.constData());
+            QCOMPARE(again->seconds, days * 86400 + hour * 3600 + minute * 60 + second);
+            // Random bytes around a stamp never upset a reader.
+            QByteArray noise = line;
+            for (int b = 0; b < 4; ++b)
+                noise[int(random.bounded(int(noise.size())))] = char(random.bounded(256));
+            for (const StampFormInUse& form : forms) {
+                StampFields fields;
+                std::size_t skipped = 0;
+                readAt(view(noise), form.read, fields, skipped);
+            }
+        }
+    }
+
     // The minute remembered for local time must not leak into another day, and
     // a repeated stamp text gives its instant again.
     void localTimeAcrossTheSummerChange() {
@@ -179,9 +228,9 @@ class TestStamps : public QObject {
     // A stamp is read only at the learned place: a date further on is message text.
     void learnedPlaceOnly() {
         StampLearner learner(builtInStampForms());
-        const QList<QByteArray> lines = {"2026-12-13 10:15:30 INFO backup of 2026-12-01 10:00:00 done",
-                                         "  retry 2026-12-14 00:00:00 planned",
-                                         "2026-12-13 10:15:31 INFO ok"};
+        const QList<QByteArray> lines = {
+            "2026-12-13 10:15:30 INFO backup of 2026-12-01 10:00:00 done",
+            "  retry 2026-12-14 00:00:00 planned", "2026-12-13 10:15:31 INFO ok"};
         for (const QByteArray& line : lines) learner.offer(view(line), line.size() + 1);
         const std::optional<StampPlace> place = learner.result();
         QVERIFY(place);
@@ -219,15 +268,17 @@ class TestStamps : public QObject {
         QTest::newRow("month names, day padded")
             << QByteArray("%a %b %e %H:%M:%S %Z %Y") << QByteArray("Sun Dec  3 10:15:30 UTC 2026 x")
             << true << utc("2026-12-03T10:15:30Z");
-        QTest::newRow("day of year") << QByteArray("%Y.%j %H:%M:%S") << QByteArray("2026.347 10:15:30")
-                                     << true << utc("2026-12-13T09:15:30Z");
+        QTest::newRow("day of year")
+            << QByteArray("%Y.%j %H:%M:%S") << QByteArray("2026.347 10:15:30") << true
+            << utc("2026-12-13T09:15:30Z");
         QTest::newRow("epoch seconds") << QByteArray("@%s") << QByteArray("@1765620930 x") << true
                                        << utc("2025-12-13T10:15:30Z");
         QTest::newRow("two-digit year, literal text")
             << QByteArray("[%y-%m-%d|%H:%M:%S]") << QByteArray("[26-12-13|10:15:30] x") << true
             << utc("2026-12-13T09:15:30Z");
-        QTest::newRow("not this form") << QByteArray("%Y%m%d %H%M%S")
-                                       << QByteArray("2026-12-13 10:15:30") << false << LogInstant{};
+        QTest::newRow("not this form")
+            << QByteArray("%Y%m%d %H%M%S") << QByteArray("2026-12-13 10:15:30") << false
+            << LogInstant{};
     }
     void timePattern() {
         QFETCH(QByteArray, pattern);
@@ -235,7 +286,8 @@ class TestStamps : public QObject {
         QFETCH(bool, found);
         QFETCH(LogInstant, instant);
         QString error;
-        const std::optional<TimePattern> compiled = TimePattern::compile(pattern.toStdString(), error);
+        const std::optional<TimePattern> compiled =
+            TimePattern::compile(pattern.toStdString(), error);
         QVERIFY2(compiled, qPrintable(error));
         const std::vector<StampFormInUse> forms = {
             {"pattern", [&](std::string_view t, StampFields& f) { return compiled->read(t, f); }}};
