@@ -19,7 +19,7 @@ struct ScriptedDialogs : varrowby::Dialogs {
     bool askYesNo(const QString&, const QString& text) override { return print(text), false; }
     void reportError(const QString& text) override { print(text); }
     QString inputBox(const QString&, const QString&, const QString&) override { return extension; }
-    QString openFiles(QWidget*, const QString&, const QString&) override { return {}; }
+    QString openFiles(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString browseForFolder(QWidget*, const QString&, const QString&) override { return folder; }
     static void print(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 };

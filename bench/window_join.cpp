@@ -38,7 +38,7 @@ struct BenchDialogs : Dialogs {
     bool askYesNo(const QString&, const QString& text) override { return print(text), false; }
     void reportError(const QString& text) override { print(text); }
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFiles(QWidget*, const QString&, const QString&) override { return {}; }
+    QString openFiles(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString browseForFolder(QWidget*, const QString&, const QString&) override { return {}; }
     static void print(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 };

@@ -22,10 +22,12 @@ install_missing_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build_folder <folder> <build type> [extra cmake arguments...]
+# build_folder <folder> <build type> [extra cmake arguments...]; builds every
+# target, or only $VARROWBY_TARGET when that is set. The tests' setting is not
+# touched, so a folder keeps what ./scripts/test configured.
 build_folder() {
     local dir="$1" type="$2"
     shift 2
     cmake -S "$VARROWBY_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" ${VARROWBY_TARGET:+--target "$VARROWBY_TARGET"}
 }

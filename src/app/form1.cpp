@@ -177,6 +177,18 @@ void Form1::Option8_Click() {
 }
 
 void Form1::PushButton2_Click() {
+    if (JoinBusy) return;
+    // What cannot change the join is not offered while it runs; the list, Escape
+    // and closing the window keep working.
+    const QList<QWidget*> frozen = {Option1, Option2,     Option8,     Option3,     Option4,
+                                    Option5, Option6,     Option7,     Text1,       Text2,
+                                    PushButton8, PushButton1, PushButton3, PushButton4,
+                                    PushButton5, PushButton6, PushButton7};
+    QList<bool> wasEnabled;
+    for (QWidget* control : frozen) {
+        wasEnabled << control->isEnabled();
+        control->setEnabled(false);
+    }
     JoinWindow window{platform_,
                       applicationTitle_,
                       FileList(*ListView1),
@@ -191,6 +203,7 @@ void Form1::PushButton2_Click() {
                       JoinBusy,
                       stop_};
     varrowby::PushButton2_Click(window);
+    for (qsizetype k = 0; k < frozen.size(); ++k) frozen[k]->setEnabled(wasEnabled[k]);
 }
 
 void Form1::PushButton8_Click() {

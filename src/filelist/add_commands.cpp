@@ -7,6 +7,7 @@
 #include "platform/progress_text.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProgressBar>
 
 namespace varrowby {
@@ -61,11 +62,14 @@ QString extensionForPattern(const QString& answer) {
 void PushButton1_Click(FileListWindow& window) {
     Dialogs& dialogs = window.platform.dialogs;
     ErrorTrap trap(dialogs, kFormModule + QStringLiteral("PushButton1_Click"));
+    ProgramSettings settings(window.platform.settings);
     QString chosen;
     try {
+        // Where files were last picked from; the first time, where the dialog opens by itself.
+        const QString startFolder = settings.get(settings::kOpenFilesFolder, QString());
         chosen = dialogs.openFiles(
             window.owner, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"),
-            QStringLiteral("Log Files (*.log)"));
+            QStringLiteral("Log Files (*.log);;All Files (*)"), startFolder);
     } catch (const RuntimeError& error) {
         if (error.number() == errors::OpenFileResultTooLong) {
             dialogs.message(window.applicationTitle, kTooManyFiles);
@@ -75,6 +79,10 @@ void PushButton1_Click(FileListWindow& window) {
     }
     if (chosen.isEmpty()) return;
     const QStringList parts = chosen.split(QChar(0));
+    const QString pickedFrom = parts.size() == 1 ? QFileInfo(parts.front()).absolutePath()
+                               : parts.front().isEmpty() ? QFileInfo(parts[1]).absolutePath()
+                                                         : parts.front();
+    trap.step(120, [&] { settings.save(settings::kOpenFilesFolder, pickedFrom); });
     if (parts.size() == 1) {
         trap.step(122, [&] { window.list.AddFileToList(parts.front()); });
         return;

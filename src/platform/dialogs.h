@@ -22,7 +22,8 @@ class Dialogs : public ErrorReporter {
     // the folder followed by each name for files of one folder, or an empty folder
     // followed by each full path for files of several folders, all separated by NUL.
     // Throws RuntimeError 20476 when that text would pass kOpenFileResultLimit.
-    virtual QString openFiles(QWidget* owner, const QString& title, const QString& filter) = 0;
+    virtual QString openFiles(QWidget* owner, const QString& title, const QString& filter,
+                              const QString& startFolder) = 0;
     // A folder chooser; the chosen path without a final "/" (except "/"), or empty on cancel.
     virtual QString browseForFolder(QWidget* owner, const QString& prompt,
                                     const QString& startFolder) = 0;

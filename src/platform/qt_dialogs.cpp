@@ -62,8 +62,9 @@ QString openFileResultText(const QStringList& paths) {
     return text;
 }
 
-QString QtDialogs::openFiles(QWidget* owner, const QString& title, const QString& filter) {
-    const QStringList paths = QFileDialog::getOpenFileNames(owner, title, QString(), filter);
+QString QtDialogs::openFiles(QWidget* owner, const QString& title, const QString& filter,
+                             const QString& startFolder) {
+    const QStringList paths = QFileDialog::getOpenFileNames(owner, title, startFolder, filter);
     return openFileResultText(paths);
 }
 

@@ -39,6 +39,7 @@ inline const QString kExtension = QStringLiteral("Extension");
 inline const QString kLastFolder = QStringLiteral("LastFolder");
 inline const QString kLastFolderDot = QStringLiteral("LastFolderDot");
 inline const QString kSnapshot = QStringLiteral("Snapshot");
+inline const QString kOpenFilesFolder = QStringLiteral("OpenFilesFolder");
 }  // namespace settings
 
 // The program's own section of a store.

@@ -5,7 +5,10 @@
 #include "support/files.h"
 #include "support/test_main.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -140,6 +143,36 @@ class TestFileList : public QObject {
         QCOMPARE(listEntries(*f.form), (QStringList{"A", "B", "C"}));
     }
 
+    // The divider at the right of the heading widens the column; the list then
+    // scrolls sideways to bring the rest of a long path into view, cut at the
+    // column's edge and never shortened with an ellipsis.
+    void wideningTheColumnRevealsLongNames() {
+        ListFixture f;
+        const QString deep = QStringLiteral("/srv/") + QString(60, u'd') + QStringLiteral("/x/a.log");
+        f.fill({deep});
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QTreeWidget* list = f.form->ListView1;
+        QHeaderView* header = list->header();
+        QCOMPARE(list->columnWidth(0), 400);
+        QCOMPARE(list->textElideMode(), Qt::ElideNone);
+        const int scrollBefore = list->horizontalScrollBar()->maximum();
+        const int divider = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+        QWidget* handle = header->viewport();
+        QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(divider, 5));
+        for (int x = divider + 20; x <= divider + 400; x += 20) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(x, 5), handle->mapToGlobal(QPointF(x, 5)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(handle, &move);
+        }
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(divider + 400, 5));
+        QCoreApplication::processEvents();  // the scroll range follows the header's length
+        QVERIFY2(list->columnWidth(0) > 700, qPrintable(QString::number(list->columnWidth(0))));
+        QVERIFY(list->horizontalScrollBar()->maximum() > scrollBefore);
+        list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+        QVERIFY(list->visualItemRect(list->topLevelItem(0)).left() < 0);
+    }
+
     void neverSortedDuplicatesAllowed() {
         ListFixture f;
         f.fill({"/b.log", "/a.log", "/b.log"});
@@ -175,7 +208,8 @@ class TestFileList : public QObject {
         QCOMPARE(listEntries(*f.form), QStringList{"/first.log"} + added + added);
         QCOMPARE(f.env.dialogs.shown.front().title,
                  QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"));
-        QCOMPARE(f.env.dialogs.lastOpenFilesFilter, QStringLiteral("Log Files (*.log)"));
+        QCOMPARE(f.env.dialogs.lastOpenFilesFilter,
+                 QStringLiteral("Log Files (*.log);;All Files (*)"));
         QCOMPARE(f.env.dialogs.messages(), QStringList());
     }
 

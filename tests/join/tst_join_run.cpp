@@ -179,9 +179,10 @@ class TestJoinRun : public QObject {
         QCOMPARE(f.env.dialogs.messages().size(), 2);
     }
 
-    // A separator chosen while the run has yielded applies to the files after it;
-    // files added meanwhile are not joined.
-    void changesWhileYieldedApplyToLaterFiles() {
+    // The separator cannot be changed while the run has yielded (its options are
+    // greyed), so every file is joined with the choice made at the click; files
+    // added meanwhile are not joined.
+    void optionsHoldWhileYielded() {
         JoinFixture f;
         f.horizontal();
         f.form->Text1->setText(QStringLiteral(" | "));
@@ -196,7 +197,8 @@ class TestJoinRun : public QObject {
         };
         f.start();
         QCOMPARE(values, (QList<int>{0, 41, 83}));  // of 12 bytes listed at the start
-        QCOMPARE(readFile(f.output()), QByteArray("a1,b1 | c1\r\na2,b2\r\n"));
+        QCOMPARE(readFile(f.output()), QByteArray("a1,b1,c1\r\na2,b2\r\n"));
+        QVERIFY(f.form->Option5->isChecked());
     }
 
     void readOnlyEarlierOutputIsReplaced() {
@@ -392,6 +394,42 @@ class TestJoinRun : public QObject {
         f.env.events.onYield = nullptr;
         f.start();
         QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
+    }
+
+    // From the click until the run ends, what cannot change the join is greyed;
+    // afterwards each control is as it was (the separators follow the direction).
+    void controlsFrozenDuringJoin_data() {
+        QTest::addColumn<bool>("horizontal");
+        QTest::newRow("vertical") << false;
+        QTest::newRow("horizontal") << true;
+    }
+    void controlsFrozenDuringJoin() {
+        QFETCH(bool, horizontal);
+        JoinFixture f;
+        if (horizontal) f.horizontal();
+        f.add(QStringLiteral("a.log"), "a");
+        f.add(QStringLiteral("b.log"), "b");
+        const QList<QWidget*> frozen = {
+            f.form->Option1,     f.form->Option2,     f.form->Option8,     f.form->Option3,
+            f.form->Option4,     f.form->Option5,     f.form->Option6,     f.form->Option7,
+            f.form->Text1,       f.form->Text2,       f.form->PushButton8, f.form->PushButton1,
+            f.form->PushButton3, f.form->PushButton4, f.form->PushButton5, f.form->PushButton6,
+            f.form->PushButton7};
+        QList<bool> before;
+        for (QWidget* control : frozen) before << control->isEnabled();
+        bool checked = false;
+        f.env.events.onYield = [&] {
+            for (QWidget* control : frozen)
+                QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+            QVERIFY(f.form->ListView1->isEnabled());
+            checked = true;
+        };
+        f.start();
+        QVERIFY(checked);
+        QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
+        for (qsizetype k = 0; k < frozen.size(); ++k)
+            QCOMPARE(frozen[k]->isEnabled(), before[k]);
+        QCOMPARE(f.form->Option3->isEnabled(), horizontal);
     }
 
     // No entry could be read: the earlier output stays and the box says so.

@@ -28,8 +28,9 @@ QString FakeDialogs::inputBox(const QString& prompt, const QString& title,
     return inputAnswers.isEmpty() ? QString() : inputAnswers.takeFirst();
 }
 
-QString FakeDialogs::openFiles(QWidget*, const QString& title, const QString& filter) {
-    shown.append({ShownDialog::OpenFiles, title, QString()});
+QString FakeDialogs::openFiles(QWidget*, const QString& title, const QString& filter,
+                               const QString& startFolder) {
+    shown.append({ShownDialog::OpenFiles, title, startFolder});
     lastOpenFilesFilter = filter;
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.takeFirst()();
 }

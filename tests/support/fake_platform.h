@@ -27,7 +27,8 @@ class FakeDialogs : public Dialogs {
     void reportError(const QString& text) override;
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
-    QString openFiles(QWidget* owner, const QString& title, const QString& filter) override;
+    QString openFiles(QWidget* owner, const QString& title, const QString& filter,
+                      const QString& startFolder) override;
     QString browseForFolder(QWidget* owner, const QString& prompt,
                             const QString& startFolder) override;
 
