@@ -145,6 +145,10 @@ void Form1::ListView1_DblClick() {
     ListView1_KeyDelete();
 }
 
+void Form1::addHandedFiles(const QStringList& paths) {
+    ListView1_OLEDragDrop(paths);
+}
+
 void Form1::ListView1_OLEDragDrop(const QStringList& paths) {
     FileListWindow window = fileListWindow();
     try {
@@ -180,10 +184,10 @@ void Form1::PushButton2_Click() {
     if (JoinBusy) return;
     // What cannot change the join is not offered while it runs; the list, Escape
     // and closing the window keep working.
-    const QList<QWidget*> frozen = {Option1, Option2,     Option8,     Option3,     Option4,
-                                    Option5, Option6,     Option7,     Text1,       Text2,
-                                    PushButton8, PushButton1, PushButton3, PushButton4,
-                                    PushButton5, PushButton6, PushButton7};
+    const QList<QWidget*> frozen = {Option1,     Option2,     Option8,     Option3,     Option4,
+                                    Option5,     Option6,     Option7,     Text1,       Text2,
+                                    PushButton8, PushButton1, PushButton3, PushButton4, PushButton5,
+                                    PushButton6, PushButton7};
     QList<bool> wasEnabled;
     for (QWidget* control : frozen) {
         wasEnabled << control->isEnabled();

@@ -33,6 +33,10 @@ class Form1 : public QWidget {
     explicit Form1(const Platform& platform, QWidget* parent = nullptr);
     ~Form1() override;
 
+    // Files handed to the program ("varrowby --window FILE..."): added in that
+    // order, a folder searched as a dropped one is.
+    void addHandedFiles(const QStringList& paths);
+
     const QString& applicationTitle() const { return applicationTitle_; }
     PointerSetting& pointer() { return pointer_; }
     DragReorder& dragReorder() { return *dragReorder_; }

@@ -6,7 +6,9 @@
 #include "platform/quit_signals.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -21,7 +23,10 @@ bool haveDisplay() {
 
 int main(int argc, char* argv[]) {
     // With arguments the program joins without a window (and without a display).
-    if (argc > 1) return varrowby::runCommandLine(argc, argv);
+    // "--window FILE..." opens the window with those files; other arguments join
+    // without a window (and without a display).
+    const bool window = argc > 1 && std::strcmp(argv[1], "--window") == 0;
+    if (argc > 1 && !window) return varrowby::runCommandLine(argc, argv);
     if (!haveDisplay()) {
         std::fputs(
             "varrowby: no display to open the window on; to join without a window, name "
@@ -40,9 +45,13 @@ int main(int argc, char* argv[]) {
     varrowby::QtSettingsStore settings;
     const varrowby::Platform platform{
         dialogs, shell, events, mouse, random, settings, QCoreApplication::applicationDirPath()};
-    varrowby::Form1 window(platform);
-    window.show();
+    varrowby::Form1 form(platform);
+    form.show();
+    QStringList handed;
+    for (int i = 2; i < argc; ++i)
+        handed << QFileInfo(QFile::decodeName(argv[i])).absoluteFilePath();
+    if (!handed.isEmpty()) form.addHandedFiles(handed);
     // SIGTERM, SIGINT and SIGHUP stop a join as Escape does and close the window.
-    const varrowby::QuitSignals quitSignals([&window] { window.close(); });
+    const varrowby::QuitSignals quitSignals([&form] { form.close(); });
     return app.exec();
 }

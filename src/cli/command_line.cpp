@@ -6,6 +6,7 @@
 #include "join/joined_output.h"
 #include "join/timestamps/time_pattern.h"
 #include "platform/input_file.h"
+#include "platform/path_routines.h"
 #include "platform/process_limits.h"
 #include "platform/replacing_file.h"
 #include "platform/terminal.h"
@@ -135,7 +136,12 @@ int runCommandLine(int argc, char* argv[]) {
         QStringLiteral("Read every file's stamps with PATTERN (time only) instead of guessing "
                        "the form: literal text and %Y %y %m %d %e %b %a %H %M %S %f %z %Z %s %j."),
         QStringLiteral("PATTERN"));
-    parser.addOptions({joinOption, separatorOption, outputOption, timeFormatOption});
+    // Read by main() before the command line runs; listed here to be found in --help.
+    const QCommandLineOption windowOption(
+        QStringLiteral("window"),
+        QStringLiteral("Open the window with the FILEs as its first entries (a folder is "
+                       "searched as a dropped one is); must come first."));
+    parser.addOptions({joinOption, separatorOption, outputOption, timeFormatOption, windowOption});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Files to join, in order; - reads standard input."),
                                  QStringLiteral("FILE..."));
@@ -179,7 +185,12 @@ int runCommandLine(int argc, char* argv[]) {
         return usageError(QStringLiteral("the files could not be told from the options"));
     std::unique_ptr<JoinedOutput> output;
     if (parser.isSet(outputOption)) {
-        QByteArray path = raw.output;
+        QByteArray path = expandHome(raw.output);
+        // A name ending in "/" is a folder, which must be there.
+        if (path.endsWith('/') && !isFolder(path)) {
+            say(QString::fromLocal8Bit(path) + QStringLiteral(": no such folder"));
+            return kUsageOrOutputFailed;
+        }
         if (isFolder(path)) path += "/joined.log";
         output = std::make_unique<JoinedOutput>(std::make_unique<ReplacingFile>(path),
                                                 QString::fromLocal8Bit(path));

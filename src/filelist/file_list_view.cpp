@@ -19,6 +19,11 @@ FileListView::FileListView(QWidget* parent) : QTreeWidget(parent) {
     setMouseTracking(true);  // pointer moves arrive with no button held too
     header()->setSectionsClickable(false);
     header()->setStretchLastSection(false);
+    // The divider at the right of the heading widens the column as far as the
+    // user likes; the list then scrolls sideways, pixel by pixel, to the rest.
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A long path is cut off at the column's edge; widening the column shows the rest.
     setTextElideMode(Qt::ElideNone);
 }

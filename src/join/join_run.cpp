@@ -113,13 +113,13 @@ void PushButton2_Click(JoinWindow& window) {
 
     if (window.list.count() == 0) {
         dialogs.message(window.applicationTitle, QStringLiteral("No files added."));
-    } else if (!IsDirectory(window.outputFolder.text())) {
+    } else if (!IsDirectory(expandHome(window.outputFolder.text()))) {
         dialogs.message(window.applicationTitle,
                         QStringLiteral("Folder does not exist. Please select another folder."));
     } else {
         window.pointer.set(PointerSetting::Hourglass);
-        const QString outputPath =
-            CollapseBackslashes(window.outputFolder.text() + QStringLiteral("/joined.log"));
+        const QString outputPath = CollapseBackslashes(expandHome(window.outputFolder.text()) +
+                                                       QStringLiteral("/joined.log"));
         const int fileCount = window.list.count();
         JoinThreadHooks hooks;
         hooks.stopRequested = [&stop = window.stop] { return stop.stopped(); };

@@ -1,5 +1,8 @@
 #include "platform/path_routines.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <QFileInfo>
 
 namespace varrowby {
@@ -29,6 +32,16 @@ QString GetFileName(const QString& path) {
 
 bool IsDirectory(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+QString expandHome(const QString& typed) {
+    if (typed != QStringLiteral("~") && !typed.startsWith(QStringLiteral("~/"))) return typed;
+    return QDir::homePath() + typed.mid(1);
+}
+
+QByteArray expandHome(const QByteArray& typed) {
+    if (typed != "~" && !typed.startsWith("~/")) return typed;
+    return QFile::encodeName(QDir::homePath()) + typed.mid(1);
 }
 
 }  // namespace varrowby

@@ -16,4 +16,9 @@ QString GetFileName(const QString& path);
 // Never fails: a missing, empty or malformed path gives false.
 bool IsDirectory(const QString& path);
 
+// A folder typed with a leading "~" ("~" or "~/logs") means the home folder;
+// any other text is returned as it is ("~user" too).
+QString expandHome(const QString& typed);
+QByteArray expandHome(const QByteArray& typed);
+
 }  // namespace varrowby

@@ -155,6 +155,25 @@ class TestCommandLine : public QObject {
                  (QStringList{"a.log", "b.log", "c.log", "joined.log", "result.txt"}));
     }
 
+    // --output: a folder takes joined.log, a name ending in "/" must be a folder
+    // that exists, and "~" is the home folder.
+    void outputNamesAFolderOrAFile() {
+        Files f;
+        const Run missing = runProgram({"--output=" + f.path("missing") + "/", f.paths[0]});
+        QCOMPARE(missing.status, 2);
+        QCOMPARE(missing.err, "varrowby: " + f.path("missing") + "/: no such folder\n");
+        QVERIFY(!QFileInfo::exists(f.path("missing")));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), f.dir.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VARROWBY_EXECUTABLE),
+                      {QStringLiteral("--output=~/"), f.paths[0]});
+        QVERIFY(process.waitForFinished());
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(readFile(f.path("joined.log")), readFile(f.paths[0]) + "\r\n");
+    }
+
     void unreadableInputReportedAndSkipped() {
         Files f;
         const QString missing = f.path("missing.log");

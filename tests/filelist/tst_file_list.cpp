@@ -7,11 +7,11 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QMouseEvent>
-#include <QScrollBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace varrowby;
 using namespace varrowby::test;
@@ -148,7 +148,8 @@ class TestFileList : public QObject {
     // column's edge and never shortened with an ellipsis.
     void wideningTheColumnRevealsLongNames() {
         ListFixture f;
-        const QString deep = QStringLiteral("/srv/") + QString(60, u'd') + QStringLiteral("/x/a.log");
+        const QString deep =
+            QStringLiteral("/srv/") + QString(60, u'd') + QStringLiteral("/x/a.log");
         f.fill({deep});
         f.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
@@ -239,6 +240,30 @@ class TestFileList : public QObject {
             many << QStringLiteral("/d/f%1.log").arg(i, 5, 10, QLatin1Char('0'));
         QCOMPARE(openFileResultText(many.mid(1)).size(), 29999);
         QVERIFY_THROWS_EXCEPTION(RuntimeError, openFileResultText(many));
+    }
+
+    // "varrowby --window FILE..." hands files to the window: the first entries,
+    // in that order, a folder searched as a dropped one is; the remembered
+    // open-file folder follows the last pick.
+    void filesHandedToTheWindow() {
+        ListFixture f;
+        QTemporaryDir dir;
+        const QString d = makeTree(dir);
+        const QString second = writeFile(dir.filePath(QStringLiteral("second.log")), "2");
+        const QString first = writeFile(dir.filePath(QStringLiteral("first.txt")), "1");
+        f.form->addHandedFiles({second, first, d + QStringLiteral("/y")});
+        QCOMPARE(listEntries(*f.form), (QStringList{second, first, d + "/y/z/c.log"}));
+    }
+
+    void openFileDialogRemembersTheFolder() {
+        ListFixture f;
+        f.env.dialogs.openFileAnswers << [] { return QStringLiteral("/var/log/auth.log.1"); }
+                                      << [] { return QString(); };
+        f.form->PushButton1->click();
+        f.form->PushButton1->click();
+        QCOMPARE(f.env.dialogs.shown[0].text, QString());  // the first time: where it opens
+        QCOMPARE(f.env.dialogs.shown[1].text, QStringLiteral("/var/log"));
+        QCOMPARE(listEntries(*f.form), QStringList{"/var/log/auth.log.1"});
     }
 
     void addAllInFolder() {

@@ -427,9 +427,20 @@ class TestJoinRun : public QObject {
         f.start();
         QVERIFY(checked);
         QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
-        for (qsizetype k = 0; k < frozen.size(); ++k)
-            QCOMPARE(frozen[k]->isEnabled(), before[k]);
+        for (qsizetype k = 0; k < frozen.size(); ++k) QCOMPARE(frozen[k]->isEnabled(), before[k]);
         QCOMPARE(f.form->Option3->isEnabled(), horizontal);
+    }
+
+    // An output folder typed with a leading "~" is in the home folder.
+    void outputFolderUnderHome() {
+        JoinFixture f;
+        f.add(QStringLiteral("a.log"), "a");
+        QDir(QDir::homePath()).mkpath(QStringLiteral("logs"));
+        f.form->Text2->setText(QStringLiteral("~/logs/"));
+        f.start();
+        const QString output = QDir::homePath() + QStringLiteral("/logs/joined.log");
+        QCOMPARE(f.env.dialogs.messages(), QStringList{done(output)});
+        QCOMPARE(readFile(output), QByteArray("a\r\n"));
     }
 
     // No entry could be read: the earlier output stays and the box says so.
