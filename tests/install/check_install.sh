@@ -12,11 +12,13 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected="bin/varrowby
 share/applications/com.example.Varrowby.desktop
+share/doc/varrowby/changelog.gz
+share/doc/varrowby/copyright
 share/icons/hicolor/128x128/apps/com.example.Varrowby.png
 share/icons/hicolor/256x256/apps/com.example.Varrowby.png
 share/icons/hicolor/48x48/apps/com.example.Varrowby.png
 share/icons/hicolor/scalable/apps/com.example.Varrowby.svg
-share/man/man1/varrowby.1
+share/man/man1/varrowby.1.gz
 share/metainfo/com.example.Varrowby.metainfo.xml
 share/varrowby/Samples/order-service.log
 share/varrowby/Samples/payment-gateway.log
