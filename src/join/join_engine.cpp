@@ -11,8 +11,6 @@ namespace varrowby {
 
 namespace {
 
-constexpr char kRowEnd[] = "\r\n";
-
 enum class Copy { Done, Unreadable, FailedMidway, Stopped };
 
 // Streams one file into the output in large blocks.
@@ -37,6 +35,32 @@ Copy copyFile(const QString& path, JoinedOutput& output, JoinCallbacks& callback
     }
 }
 
+// Streams one file into the output line by line, each line behind its label.
+Copy copyLabelled(const QString& path, const QByteArray& label, const QByteArray& lineEnd,
+                  JoinedOutput& output, JoinCallbacks& callbacks, QString& error) {
+    LineReader reader;
+    if (!startReading(reader, path, readerBufferSize(1), callbacks)) {
+        error = reader.error();
+        return Copy::Unreadable;
+    }
+    std::string_view piece;
+    bool last = false;
+    for (unsigned lines = 1; reader.nextLine(piece, last); ++lines) {
+        if (lines % 4096 == 0 && callbacks.cancelled()) return Copy::Stopped;
+        if (reader.contentBytes() == 0) break;  // an empty file has no lines to label
+        output.append(label);
+        output.append(piece.data(), qsizetype(piece.size()));
+        while (!last && reader.nextPiece(piece, last))
+            output.append(piece.data(), qsizetype(piece.size()));
+        if (!last) break;
+        output.append(lineEnd);
+        if (output.failed()) return Copy::Done;
+    }
+    if (reader.error().isEmpty()) return Copy::Done;
+    error = reader.error();
+    return Copy::FailedMidway;
+}
+
 }  // namespace
 
 JoinOutcome finish(JoinedOutput& output, int writeStep, JoinCallbacks& callbacks) {
@@ -59,13 +83,17 @@ bool startReading(LineReader& reader, const QString& path, qsizetype bufferSize,
 }
 
 JoinOutcome joinVertically(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks) {
+    const QByteArray lineEnd = callbacks.lineEnd();
     int read = 0;
     for (int i = 1; i <= fileCount; ++i) {
         const std::optional<QString> path = callbacks.beginFile(i);
         if (callbacks.cancelled()) return JoinOutcome::Cancelled;
         if (!path) continue;
         QString error;
-        const Copy copy = copyFile(*path, output, callbacks, error);
+        const QByteArray label = callbacks.label();
+        const Copy copy = label.isEmpty()
+                              ? copyFile(*path, output, callbacks, error)
+                              : copyLabelled(*path, label, lineEnd, output, callbacks, error);
         if (copy == Copy::Stopped) return JoinOutcome::Cancelled;
         if (copy == Copy::Unreadable) {
             callbacks.failed(join_steps::VerticalRead, error, *path);
@@ -74,7 +102,7 @@ JoinOutcome joinVertically(int fileCount, JoinedOutput& output, JoinCallbacks& c
         ++read;
         // A file that failed midway still ends its part with its CR LF.
         if (copy == Copy::FailedMidway) callbacks.failed(join_steps::VerticalRead, error, *path);
-        output.append(kRowEnd, 2);
+        if (label.isEmpty()) output.append(lineEnd);
         if (output.failed()) {
             callbacks.failed(join_steps::VerticalWrite, output.error(), output.name());
             return JoinOutcome::Failed;
@@ -96,6 +124,7 @@ struct JoinedFile {
 }  // namespace
 
 JoinOutcome joinHorizontally(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks) {
+    const QByteArray rowEnd = callbacks.lineEnd();
     std::vector<JoinedFile> files;
     const qsizetype bufferSize = readerBufferSize(fileCount);
     for (int i = 1; i <= fileCount; ++i) {
@@ -145,7 +174,7 @@ JoinOutcome joinHorizontally(int fileCount, JoinedOutput& output, JoinCallbacks&
                 someEnded = true;
             }
         }
-        if (rowBegun) output.append(kRowEnd, 2);
+        if (rowBegun) output.append(rowEnd);
         if (someEnded) std::erase(active, nullptr);
     }
     return finish(output, join_steps::HorizontalWrite, callbacks);

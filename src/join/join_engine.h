@@ -1,6 +1,7 @@
 #pragma once
 
 #include "join/join_input.h"
+#include "join/log_instant.h"
 #include "join/timestamps/stamp_forms.h"
 
 #include <QByteArray>
@@ -51,6 +52,22 @@ class JoinCallbacks {
     virtual void noTimestamps(const QString& path) { Q_UNUSED(path); }
     // The stamp forms the merge by time tries on each file.
     virtual const std::vector<StampFormInUse>& stampForms() { return builtInStampForms(); }
+    // What ends every line the join writes (and follows each file of the
+    // vertical join): CR LF unless the caller says otherwise. Asked once.
+    virtual QByteArray lineEnd() { return QByteArrayLiteral("\r\n"); }
+    // Put before every line of the file begun last, or nothing. With a label
+    // the vertical join writes its files line by line. Asked once per file.
+    virtual QByteArray label() { return {}; }
+    // The entries the merge by time writes: those at or after `since` and
+    // before `until`; with either bound, lines without an instant are left out.
+    struct TimeWindow {
+        std::optional<LogInstant> since, until;
+        bool bounded() const { return since || until; }
+        bool holds(LogInstant t) const {
+            return t != kBeforeEveryTime && (!since || !(t < *since)) && (!until || t < *until);
+        }
+    };
+    virtual TimeWindow timeWindow() { return {}; }
 };
 
 enum class JoinOutcome {

@@ -18,7 +18,6 @@ namespace varrowby {
 
 namespace {
 
-constexpr char kLineEnd[] = "\r\n";
 constexpr unsigned kLinesBetweenStopChecks = 4096;
 
 enum class Entry { More, Ended, Stopped };
@@ -26,7 +25,8 @@ enum class Entry { More, Ended, Stopped };
 // One input, read entry by entry.
 class EntryReader {
   public:
-    explicit EntryReader(QString path) : path_(std::move(path)) {}
+    EntryReader(QString path, QByteArray label, QByteArray lineEnd)
+        : path_(std::move(path)), label_(std::move(label)), lineEnd_(std::move(lineEnd)) {}
 
     const QString& path() const { return path_; }
     QString error() const { return reader_.error(); }
@@ -67,8 +67,10 @@ class EntryReader {
 
     // Writes the entry whose instant is time(): its lines up to the next stamped
     // line (for the first, also the lines before its stamped line; a file
-    // without stamps is one entry). More when another entry follows.
-    Entry write(JoinedOutput& output, JoinCallbacks& callbacks) {
+    // without stamps is one entry); or passes over it when not `kept`. More
+    // when another entry follows.
+    Entry write(JoinedOutput& output, JoinCallbacks& callbacks, bool kept = true) {
+        output_ = kept ? &output : nullptr;
         std::string_view piece;
         bool last = false;
         if (headRead_) {
@@ -78,11 +80,11 @@ class EntryReader {
             for (;;) {
                 if (!reader_.nextLine(piece, last)) return Entry::Ended;
                 if (clock_ && clock_->instantOf(piece)) break;
-                if (!writeLine(piece, last, output)) return Entry::Ended;
+                if (!writeLine(piece, last)) return Entry::Ended;
             }
         }
         for (unsigned lines = 1;; ++lines) {
-            if (!writeLine(piece, last, output)) return Entry::Ended;
+            if (!writeLine(piece, last)) return Entry::Ended;
             if (lines % kLinesBetweenStopChecks == 0 && callbacks.cancelled())
                 return Entry::Stopped;
             if (!reader_.nextLine(piece, last)) return Entry::Ended;
@@ -97,14 +99,17 @@ class EntryReader {
     }
 
   private:
-    // A line, piece by piece, and its CR LF. False when reading or writing failed.
-    bool writeLine(std::string_view piece, bool last, JoinedOutput& output) {
-        output.append(piece.data(), qsizetype(piece.size()));
+    // A line, piece by piece, behind its label and followed by the line end
+    // (nothing when the entry is passed over). False when reading or writing failed.
+    bool writeLine(std::string_view piece, bool last) {
+        if (!output_) return last || reader_.skipRest();
+        if (!label_.isEmpty()) output_->append(label_);
+        output_->append(piece.data(), qsizetype(piece.size()));
         while (!last) {
             if (!reader_.nextPiece(piece, last)) return false;
-            output.append(piece.data(), qsizetype(piece.size()));
+            output_->append(piece.data(), qsizetype(piece.size()));
         }
-        return output.append(kLineEnd, 2);
+        return output_->append(lineEnd_);
     }
 
     // Stamps without a year: the file is read once to count the turns of the
@@ -125,6 +130,9 @@ class EntryReader {
     }
 
     QString path_;
+    QByteArray label_;
+    QByteArray lineEnd_;
+    JoinedOutput* output_ = nullptr;  // where the entry goes; none when passed over
     LineReader reader_;
     std::optional<StampClock> clock_;  // none for a file without stamps
     int firstYear_ = 0;
@@ -180,12 +188,14 @@ JoinOutcome mergeByTime(int fileCount, JoinedOutput& output, JoinCallbacks& call
     std::vector<std::unique_ptr<EntryReader>> files;
     const qsizetype bufferSize = readerBufferSize(fileCount);
     const std::vector<StampFormInUse>& forms = callbacks.stampForms();
+    const QByteArray lineEnd = callbacks.lineEnd();
+    const JoinCallbacks::TimeWindow window = callbacks.timeWindow();
     int read = 0;
     for (int i = 1; i <= fileCount; ++i) {
         const std::optional<QString> path = callbacks.beginFile(i);
         if (callbacks.cancelled()) return JoinOutcome::Cancelled;
         if (!path) continue;
-        auto file = std::make_unique<EntryReader>(*path);
+        auto file = std::make_unique<EntryReader>(*path, callbacks.label(), lineEnd);
         if (!file->open(bufferSize, forms, callbacks)) {
             callbacks.failed(join_steps::HorizontalRead, file->error(), *path);
             continue;
@@ -193,6 +203,7 @@ JoinOutcome mergeByTime(int fileCount, JoinedOutput& output, JoinCallbacks& call
         ++read;
         if (file->empty()) continue;  // adds nothing
         if (file->stampless()) callbacks.noTimestamps(*path);
+        if (file->stampless() && window.bounded()) continue;  // no instant: outside any window
         files.push_back(std::move(file));
     }
 
@@ -206,7 +217,8 @@ JoinOutcome mergeByTime(int fileCount, JoinedOutput& output, JoinCallbacks& call
         EntryReader& file = *files[k];
         // The file goes on while its next entry is still the earliest.
         for (;;) {
-            const Entry entry = file.write(output, callbacks);
+            const Entry entry =
+                file.write(output, callbacks, !window.bounded() || window.holds(file.time()));
             if (entry == Entry::Stopped) return JoinOutcome::Cancelled;
             if (entry == Entry::Ended) {
                 if (!file.error().isEmpty())

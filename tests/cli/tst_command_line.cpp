@@ -115,7 +115,8 @@ class TestCommandLine : public QObject {
         Files f;
         const QByteArray expected = engineJoin(direction, f.paths, separator, f.path("window.log"));
         QVERIFY(!expected.isEmpty());
-        QStringList arguments{QStringLiteral("--join=") + direction};
+        QStringList arguments{QStringLiteral("--join=") + direction,
+                              QStringLiteral("--line-end=crlf")};
         if (direction == QStringLiteral("horizontal"))
             arguments << QStringLiteral("--separator=") + QString::fromLocal8Bit(separator);
         const Run piped = runProgram(arguments + f.paths);
@@ -136,8 +137,7 @@ class TestCommandLine : public QObject {
         Files f;
         const Run run = runProgram({f.paths[0], QStringLiteral("-"), f.paths[1]}, "from a pipe\n");
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out,
-                 readFile(f.paths[0]) + "\r\nfrom a pipe\n\r\n" + readFile(f.paths[1]) + "\r\n");
+        QCOMPARE(run.out, readFile(f.paths[0]) + "\nfrom a pipe\n\n" + readFile(f.paths[1]) + "\n");
     }
 
     // A folder takes joined.log; a file is replaced whole, even a read-only one.
@@ -145,12 +145,12 @@ class TestCommandLine : public QObject {
         Files f;
         const Run intoFolder = runProgram({"--output=" + f.dir.path(), f.paths[0]});
         QCOMPARE(intoFolder.status, 0);
-        QCOMPARE(readFile(f.path("joined.log")), readFile(f.paths[0]) + "\r\n");
+        QCOMPARE(readFile(f.path("joined.log")), readFile(f.paths[0]) + "\n");
         const QString earlier = writeFile(f.path("result.txt"), "earlier");
         QVERIFY(QFile::setPermissions(earlier, QFileDevice::ReadOwner));
         const Run intoFile = runProgram({"--output=" + earlier, f.paths[1]});
         QCOMPARE(intoFile.status, 0);
-        QCOMPARE(readFile(earlier), readFile(f.paths[1]) + "\r\n");
+        QCOMPARE(readFile(earlier), readFile(f.paths[1]) + "\n");
         QCOMPARE(folderEntries(f.dir.path()),
                  (QStringList{"a.log", "b.log", "c.log", "joined.log", "result.txt"}));
     }
@@ -171,7 +171,7 @@ class TestCommandLine : public QObject {
                       {QStringLiteral("--output=~/"), f.paths[0]});
         QVERIFY(process.waitForFinished());
         QCOMPARE(process.exitCode(), 0);
-        QCOMPARE(readFile(f.path("joined.log")), readFile(f.paths[0]) + "\r\n");
+        QCOMPARE(readFile(f.path("joined.log")), readFile(f.paths[0]) + "\n");
     }
 
     void unreadableInputReportedAndSkipped() {
@@ -180,7 +180,7 @@ class TestCommandLine : public QObject {
         const Run run = runProgram({f.paths[0], missing, f.paths[1]});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, "varrowby: " + missing + ": No such file or directory\n");
-        QCOMPARE(run.out, readFile(f.paths[0]) + "\r\n" + readFile(f.paths[1]) + "\r\n");
+        QCOMPARE(run.out, readFile(f.paths[0]) + "\n" + readFile(f.paths[1]) + "\n");
     }
 
     void usageErrors_data() {
@@ -203,6 +203,16 @@ class TestCommandLine : public QObject {
         QTest::newRow("time format, unknown directive")
             << QStringList{"--join=time", "--time-format=%Y %Q", "a.log"}
             << "unknown directive %Q in the time format";
+        QTest::newRow("label with horizontal")
+            << QStringList{"--join=horizontal", "--label", "a.log"}
+            << "--label goes with --join=vertical or --join=time";
+        QTest::newRow("since without time")
+            << QStringList{"--since=2026-12-13", "a.log"} << "--since goes with --join=time only";
+        QTest::newRow("until not a time")
+            << QStringList{"--join=time", "--until=yesterday", "a.log"}
+            << "--until: 'yesterday' is not a date or a date and time";
+        QTest::newRow("unknown line end")
+            << QStringList{"--line-end=cr", "a.log"} << "unknown --line-end 'cr': lf or crlf";
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
@@ -212,6 +222,101 @@ class TestCommandLine : public QObject {
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(run.err.startsWith("varrowby: " + message + "\nUsage: varrowby --join="),
                  qPrintable(run.err));
+    }
+
+    // --label: every line, continuation lines too, begins with its file's name
+    // as given, as grep -H writes it.
+    void labels_data() {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<bool>("standardInput");
+        QTest::addColumn<QString>("expected");  // %1: a.log's path, %2: b.log's
+        QTest::newRow("vertical") << "vertical" << false
+                                  << "%1: 2026-12-13T10:00:01Z a1\n%1: 2026-12-13T10:00:04Z a2\n"
+                                     "%1:   at A.run\n%2: 2026-12-13T10:00:02Z b1\n"
+                                     "%2: 2026-12-13T10:00:03Z b2\n";
+        QTest::newRow("time") << "time" << false
+                              << "%1: 2026-12-13T10:00:01Z a1\n%2: 2026-12-13T10:00:02Z b1\n"
+                                 "%2: 2026-12-13T10:00:03Z b2\n%1: 2026-12-13T10:00:04Z a2\n"
+                                 "%1:   at A.run\n";
+        QTest::newRow("time, standard input")
+            << "time" << true
+            << "%1: 2026-12-13T10:00:01Z a1\n(standard input): 2026-12-13T10:00:02Z b1\n"
+               "(standard input): 2026-12-13T10:00:03Z b2\n%1: 2026-12-13T10:00:04Z a2\n"
+               "%1:   at A.run\n";
+    }
+    void labels() {
+        QFETCH(QString, direction);
+        QFETCH(bool, standardInput);
+        QFETCH(QString, expected);
+        Files f;
+        const QString second = standardInput ? QStringLiteral("-") : f.paths[1];
+        const Run run = runProgram({"--join=" + direction, "--label", f.paths[0], second},
+                                   standardInput ? readFile(f.paths[1]) : QByteArray());
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(QString::fromLocal8Bit(run.out), expected.arg(f.paths[0], f.paths[1]));
+    }
+
+    // --since and --until keep the entries at or after the one and before the
+    // other; bounds in UTC, with an offset, or in local time; lines without an
+    // instant are left out.
+    void timeWindow_data() {
+        QTest::addColumn<QStringList>("bounds");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("UTC, until left out")
+            << QStringList{"--since=2026-12-13T10:00:02Z", "--until=2026-12-13 10:00:04Z"}
+            << QByteArray("2026-12-13T10:00:02Z b1\n2026-12-13T10:00:03Z b2\n");
+        QTest::newRow("local time (CET), since kept")
+            << QStringList{"--since=2026-12-13 11:00:03"}
+            << QByteArray("2026-12-13T10:00:03Z b2\n2026-12-13T10:00:04Z a2\n  at A.run\n");
+        QTest::newRow("offset and fraction") << QStringList{"--since=2026-12-13T11:00:03.5+01:00"}
+                                             << QByteArray("2026-12-13T10:00:04Z a2\n  at A.run\n");
+        QTest::newRow("a date is its midnight")
+            << QStringList{"--until=2026-12-13"} << QByteArray();
+        QTest::newRow("minutes only") << QStringList{"--until=2026-12-13T10:00Z"} << QByteArray();
+    }
+    void timeWindow() {
+        QFETCH(QStringList, bounds);
+        QFETCH(QByteArray, expected);
+        Files f;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TZ"), QStringLiteral("CET-1CEST,M3.5.0,M10.5.0/3"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VARROWBY_EXECUTABLE),
+                      QStringList{"--join=time"} + bounds + f.paths);  // c.log has no stamps
+        QVERIFY(process.waitForFinished());
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.readAllStandardOutput(), expected);
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+                 "varrowby: " + f.paths[2] + ": no timestamps recognised; its lines come first\n");
+    }
+
+    // The command line ends lines with LF unless asked for the window's CR LF.
+    void lineEnds_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("horizontal, default")
+            << QStringList{"--join=horizontal", "--separator=,"} << QByteArray("x1,y1\nx2\n");
+        QTest::newRow("horizontal, crlf")
+            << QStringList{"--join=horizontal", "--separator=,", "--line-end=crlf"}
+            << QByteArray("x1,y1\r\nx2\r\n");
+        QTest::newRow("vertical, lf")
+            << QStringList{"--line-end=lf"} << QByteArray("x1\r\nx2\ny1\n");
+        QTest::newRow("vertical, crlf")
+            << QStringList{"--line-end=crlf"} << QByteArray("x1\r\nx2\r\ny1\r\n");
+        QTest::newRow("time, crlf")
+            << QStringList{"--join=time", "--line-end=crlf"} << QByteArray("x1\r\nx2\r\ny1\r\n");
+    }
+    void lineEnds() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, expected);
+        Files f;
+        const QString x = writeFile(f.path("x.txt"), "x1\r\nx2");
+        const QString y = writeFile(f.path("y.txt"), "y1");
+        const Run run = runProgram(arguments + QStringList{x, y});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, expected);
     }
 
     // The merge by time names each file it found no stamps in, and still joins it.
@@ -224,8 +329,7 @@ class TestCommandLine : public QObject {
                               ": no timestamps recognised; its lines come first\n"
                               "varrowby: " +
                               plain + ": no timestamps recognised; its lines come first\n");
-        QCOMPARE(run.out, readFile(f.paths[2]) + "\r\nplain\r\n" +
-                              readFile(f.paths[0]).replace("\n", "\r\n"));
+        QCOMPARE(run.out, readFile(f.paths[2]) + "\nplain\n" + readFile(f.paths[0]));
     }
 
     // A form no built-in reader knows, named by a pattern.
@@ -241,8 +345,8 @@ class TestCommandLine : public QObject {
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QString());
         QCOMPARE(run.out,
-                 QByteArray("job 13|12|2026 at 10h15m30 a1\r\njob 13|12|2026 at 10h15m40 b1\r\n"
-                            "job 13|12|2026 at 10h15m50 a2\r\n"));
+                 QByteArray("job 13|12|2026 at 10h15m30 a1\njob 13|12|2026 at 10h15m40 b1\n"
+                            "job 13|12|2026 at 10h15m50 a2\n"));
     }
 
     // Standard input has no last change: yearless stamps take the current year,
@@ -254,8 +358,8 @@ class TestCommandLine : public QObject {
         const Run run = runProgram({"--join=time", "-", dated},
                                    "Dec 31 23:59:59 host last year\nJan  1 00:00:02 host later\n");
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, "Dec 31 23:59:59 host last year\r\n" + year +
-                              "-01-01T00:00:01 new year\r\nJan  1 00:00:02 host later\r\n");
+        QCOMPARE(run.out, "Dec 31 23:59:59 host last year\n" + year +
+                              "-01-01T00:00:01 new year\nJan  1 00:00:02 host later\n");
     }
 
     void helpAndVersion() {
@@ -302,16 +406,16 @@ class TestCommandLine : public QObject {
             writeFile(f.path("syslog.4.gz"), gzip("padded\n") + QByteArray(1024, '\0'));
         const Run paddedRun = runProgram({padded});
         QCOMPARE(paddedRun.err, QString());
-        QCOMPARE(paddedRun.out, QByteArray("padded\n\r\n"));
+        QCOMPARE(paddedRun.out, QByteArray("padded\n\n"));
         const Run run = runProgram({two, damaged, notCompressed});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.startsWith("varrowby: " + damaged + ": "), qPrintable(run.err));
-        QVERIFY(run.out.startsWith("first member\nsecond member\n\r\n"));
-        QVERIFY(run.out.endsWith("not gzip\n\r\n"));
-        // What came before the damage, then the CR LF that ends every file's part.
-        const QByteArray kept = run.out.mid(29, run.out.size() - 29 - 13);
+        QVERIFY(run.out.startsWith("first member\nsecond member\n\n"));
+        QVERIFY(run.out.endsWith("not gzip\n\n"));
+        // What came before the damage, then the line end that ends every file's part.
+        const QByteArray kept = run.out.mid(28, run.out.size() - 28 - 11);
         QVERIFY(kept.size() > 0 && kept.count('d') == kept.size());
-        QVERIFY(run.out.endsWith("d\r\nnot gzip\n\r\n"));
+        QVERIFY(run.out.endsWith("d\nnot gzip\n\n"));
     }
 
     // A signal in the middle of a join, kill -9 among them, leaves the earlier
@@ -374,11 +478,11 @@ class TestCommandLine : public QObject {
         const Run run = runProgram({"--output=" + f.path("pipe"), f.paths[0]});
         QCOMPARE(run.status, 0);
         QVERIFY(reader.waitForFinished());
-        QCOMPARE(reader.readAllStandardOutput(), readFile(f.paths[0]) + "\r\n");
+        QCOMPARE(reader.readAllStandardOutput(), readFile(f.paths[0]) + "\n");
         QVERIFY(QFileInfo(f.path("pipe")).isFile() == false);
         const Run toStdout = runProgram({"--output=/dev/stdout", f.paths[0]});
         QCOMPARE(toStdout.status, 0);
-        QCOMPARE(toStdout.out, readFile(f.paths[0]) + "\r\n");
+        QCOMPARE(toStdout.out, readFile(f.paths[0]) + "\n");
     }
 
     // Names, output and separator are used byte for byte, valid text or not.
@@ -406,8 +510,8 @@ class TestCommandLine : public QObject {
         QVERIFY(outFd >= 0);
         QVERIFY(written.open(outFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
         QCOMPARE(written.readAll(), QByteArray("caf\xff\xfe"
-                                               "2026-12-13T10:00:02Z b1\r\n"
-                                               "2026-12-13T10:00:03Z b2\r\n"));
+                                               "2026-12-13T10:00:02Z b1\n"
+                                               "2026-12-13T10:00:03Z b2\n"));
     }
 
     // Memory does not grow with a line, an entry or a file: a gigabyte line in
@@ -492,7 +596,7 @@ class TestCommandLine : public QObject {
         QCOMPARE(readFile(output), QByteArray("earlier"));
         QCOMPARE(folderEntries(mountPoint), QStringList{"joined.log"});
         QCOMPARE(asNobody(small).first, 0);
-        QCOMPARE(readFile(output), QByteArray("small\r\n"));
+        QCOMPARE(readFile(output), QByteArray("small\n"));
     }
 
     // Without a display and without arguments there is nothing to show.
