@@ -1,27 +1,26 @@
 #include "join/join_input.h"
 
+#include "join/decompress/decompressor.h"
 #include "platform/input_file.h"
 #include "platform/spill_file.h"
 
-#include <zlib.h>
-#include <QFileInfo>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace varrowby {
 
-// The state of a decompression: zlib's stream and the compressed bytes read ahead.
-struct JoinInput::Gzip {
-    z_stream stream{};
-    std::vector<unsigned char> compressed = std::vector<unsigned char>(size_t(256) << 10);
-    bool fileEnded = false;
-    bool inMember = false;  // a member has begun and not ended yet
+namespace {
+constexpr qsizetype kLongestMagic = 6;
+}  // namespace
 
-    Gzip() {
-        // 15 + 16: the gzip wrapper, and no other.
-        if (inflateInit2(&stream, 15 + 16) != Z_OK) stream.msg = nullptr;
-    }
-    ~Gzip() { inflateEnd(&stream); }
+// The compressed bytes read ahead of the decoder.
+struct JoinInput::Compressed {
+    std::vector<unsigned char> buffer = std::vector<unsigned char>(size_t(256) << 10);
+    const unsigned char* next = nullptr;
+    std::size_t left = 0;
+    bool fileEnded = false;
+    bool inStream = false;  // a stream has begun and not ended yet
 };
 
 JoinInput::JoinInput() = default;
@@ -41,16 +40,7 @@ bool JoinInput::open(const QByteArray& nativePath) {
         return false;
     }
     noteLastChange();
-    if (nativePath.endsWith(".gz")) {
-        char magic[2] = {};
-        const bool gzip = file_.read(magic, 2) == 2 && magic[0] == '\x1f' && magic[1] == '\x8b';
-        if (!file_.seek(0)) {
-            error_ = file_.errorString();
-            return false;
-        }
-        if (gzip) gzip_ = std::make_unique<Gzip>();
-    }
-    return true;
+    return startReading();
 }
 
 bool JoinInput::openStandardInput() {
@@ -61,12 +51,31 @@ bool JoinInput::openStandardInput() {
         return false;
     }
     noteLastChange();
+    return startReading();
+}
+
+// Reads the first bytes to know the format; they are handed on first.
+bool JoinInput::startReading() {
+    head_.resize(kLongestMagic);
+    qint64 got = 0;
+    while (got < kLongestMagic) {
+        const qint64 more = readFile(head_.data() + got, kLongestMagic - got);
+        if (more < 0) return false;
+        if (more == 0) break;
+        got += more;
+    }
+    head_.truncate(got);
+    decoder_ = decompressorFor(head_.constData(), size_t(head_.size()));
+    compressed_.reset();
+    if (decoder_) compressed_ = std::make_unique<Compressed>();
     return true;
 }
 
 void JoinInput::close() {
     file_.close();
-    gzip_.reset();
+    decoder_.reset();
+    compressed_.reset();
+    head_.clear();
 }
 
 qint64 JoinInput::fail(const QString& reason) {
@@ -76,7 +85,7 @@ qint64 JoinInput::fail(const QString& reason) {
 }
 
 qint64 JoinInput::read(char* into, qint64 room) {
-    return gzip_ ? readGzip(into, room) : readFile(into, room);
+    return decoder_ ? readDecompressed(into, room) : readRaw(into, room);
 }
 
 void JoinInput::count(qint64 bytes) {
@@ -85,6 +94,17 @@ void JoinInput::count(qint64 bytes) {
         if (counter_) counter_(consumed_ - counted_);
         counted_ = consumed_;
     }
+}
+
+// The file's bytes as they are: the first bytes held back, then the rest.
+qint64 JoinInput::readRaw(char* into, qint64 room) {
+    if (!head_.isEmpty()) {
+        const qint64 count = std::min(room, qint64(head_.size()));
+        std::memcpy(into, head_.constData(), size_t(count));
+        head_.remove(0, count);
+        return count;
+    }
+    return readFile(into, room);
 }
 
 qint64 JoinInput::readFile(char* into, qint64 room) {
@@ -108,6 +128,43 @@ qint64 JoinInput::readFile(char* into, qint64 room) {
     return got;
 }
 
+qint64 JoinInput::readDecompressed(char* into, qint64 room) {
+    Compressed& c = *compressed_;
+    char* out = into;
+    std::size_t outLeft = std::size_t(room);
+    while (outLeft == std::size_t(room)) {  // until some content came out
+        if (c.left == 0) {
+            if (c.fileEnded) {
+                if (c.inStream)
+                    return fail(QStringLiteral("Compressed data ends early (truncated file)"));
+                return 0;
+            }
+            const qint64 got =
+                readRaw(reinterpret_cast<char*>(c.buffer.data()), qint64(c.buffer.size()));
+            if (got < 0) return -1;
+            c.fileEnded = got == 0;
+            c.next = c.buffer.data();
+            c.left = std::size_t(got);
+            continue;
+        }
+        if (!c.inStream) {  // the first stream, or another after the last one
+            // Zero bytes that pad a file after its last stream are not one.
+            while (c.left > 0 && *c.next == 0) {
+                ++c.next;
+                --c.left;
+            }
+            if (c.left == 0) continue;
+            if (!decoder_->begin()) return fail(QStringLiteral("Decompression failed"));
+            c.inStream = true;
+        }
+        const Decompressor::Step step = decoder_->run(c.next, c.left, out, outLeft);
+        if (step == Decompressor::Step::StreamEnded) c.inStream = false;
+        if (step == Decompressor::Step::Failed)
+            return fail(QStringLiteral("Corrupt compressed data (%1)").arg(decoder_->error()));
+    }
+    return room - qint64(outLeft);
+}
+
 void JoinInput::keepForRewind() {
     keeping_ = true;
     if (standardInput_ && !kept_) kept_ = std::make_unique<SpillFile>();
@@ -125,7 +182,7 @@ bool JoinInput::rewind() {
             return false;
         }
         keptRead_ = 0;
-        return true;
+        return startReading();
     }
     close();
     error_.clear();
@@ -139,47 +196,6 @@ QDateTime JoinInput::lastChange() const {
 void JoinInput::noteLastChange() {
     lastChange_ = lastChangeOf(file_.handle());
     if (!lastChange_.isValid()) lastChange_ = QDateTime::currentDateTime();
-}
-
-qint64 JoinInput::readGzip(char* into, qint64 room) {
-    z_stream& z = gzip_->stream;
-    z.next_out = reinterpret_cast<Bytef*>(into);
-    z.avail_out = uInt(std::min<qint64>(room, qint64(1) << 30));
-    const uInt asked = z.avail_out;
-    while (z.avail_out == asked) {
-        if (z.avail_in == 0) {
-            if (gzip_->fileEnded) {
-                if (gzip_->inMember)
-                    return fail(QStringLiteral("Compressed data ends early (truncated file)"));
-                return 0;
-            }
-            const qint64 got = readFile(reinterpret_cast<char*>(gzip_->compressed.data()),
-                                        qint64(gzip_->compressed.size()));
-            if (got < 0) return -1;
-            gzip_->fileEnded = got == 0;
-            z.next_in = gzip_->compressed.data();
-            z.avail_in = uInt(got);
-            continue;
-        }
-        if (!gzip_->inMember) {  // another member follows the last one
-            // Zero bytes that pad the file after its last member are not one.
-            while (z.avail_in > 0 && *z.next_in == 0) {
-                ++z.next_in;
-                --z.avail_in;
-            }
-            if (z.avail_in == 0) continue;
-            if (inflateReset(&z) != Z_OK) return fail(QStringLiteral("Decompression failed"));
-            gzip_->inMember = true;
-        }
-        const int result = inflate(&z, Z_NO_FLUSH);
-        if (result == Z_STREAM_END) {
-            gzip_->inMember = false;
-        } else if (result != Z_OK && !(result == Z_BUF_ERROR && z.avail_in == 0)) {
-            return fail(QStringLiteral("Corrupt compressed data (%1)")
-                            .arg(QString::fromLatin1(z.msg ? z.msg : "unknown")));
-        }
-    }
-    return qint64(asked - z.avail_out);
 }
 
 }  // namespace varrowby

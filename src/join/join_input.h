@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QFile>
 #include <QString>
@@ -8,11 +9,13 @@
 
 namespace varrowby {
 
+class Decompressor;
 class SpillFile;
 
-// One input of a join, read block by block: a regular file as it is; a file
-// whose name ends in ".gz" and whose content starts with the gzip magic,
-// decompressed (every member of it, one after another); or standard input.
+// One input of a join, read block by block: a regular file, or standard input.
+// Content that starts as gzip, bzip2, xz or zstd data does is read
+// decompressed (every stream of it, one after another), whatever the name;
+// anything else is read as it is.
 class JoinInput {
   public:
     JoinInput();
@@ -41,10 +44,10 @@ class JoinInput {
     // What was kept for a rewind may go once it has been read again.
     void forgetRewind();
 
-    // When the content last changed; the current time for a pipe or a terminal.
+    // When the content last changed; the time of opening for a pipe or a terminal.
     QDateTime lastChange() const;
     // The content's size when it is known up front (a plain file); -1 otherwise.
-    qint64 knownSize() const { return gzip_ || file_.isSequential() ? -1 : file_.size(); }
+    qint64 knownSize() const { return decoder_ || file_.isSequential() ? -1 : file_.size(); }
 
     // Told the bytes taken from the file (compressed ones for a compressed
     // file), block by block: what progress counts. Bytes read again after a
@@ -52,11 +55,12 @@ class JoinInput {
     void onConsumed(std::function<void(qint64 bytes)> counter) { counter_ = std::move(counter); }
 
   private:
-    struct Gzip;
+    struct Compressed;
+    bool startReading();
     qint64 readFile(char* into, qint64 room);
-    qint64 readGzip(char* into, qint64 room);
+    qint64 readRaw(char* into, qint64 room);
+    qint64 readDecompressed(char* into, qint64 room);
     qint64 fail(const QString& reason);
-
     void count(qint64 bytes);
     void noteLastChange();
 
@@ -64,7 +68,9 @@ class JoinInput {
     bool standardInput_ = false;
     QDateTime lastChange_;
     QFile file_;
-    std::unique_ptr<Gzip> gzip_;
+    QByteArray head_;  // the first bytes, read to know the format and not yet handed on
+    std::unique_ptr<Decompressor> decoder_;
+    std::unique_ptr<Compressed> compressed_;
     std::unique_ptr<SpillFile> kept_;  // standard input, kept for a rewind
     bool keeping_ = false;
     qint64 keptRead_ = 0;  // of what was kept, read again so far

@@ -11,6 +11,9 @@ bool LineReader::start(qsizetype bufferSize) {
     const qsizetype room = size >= 0 && size < bufferSize ? qsizetype(size) + 1 : bufferSize;
     buffer_.resize(size_t(std::max<qsizetype>(room, 16)));
     if (!fill()) return error().isEmpty();
+    while (size >= 0 && contentBytes_ < size && end_ < qsizetype(buffer_.size()) && fill()) {
+    }
+    if (!error().isEmpty()) return false;
     if (size >= 0 && contentBytes_ == size) {  // all read: let the handle go now
         atEnd_ = true;
         input_.close();

@@ -30,7 +30,7 @@ class EntryReader {
 
     const QString& path() const { return path_; }
     QString error() const { return reader_.error(); }
-    bool empty() const { return reader_.contentBytes() == 0; }
+    bool empty() const { return empty_; }
     bool stampless() const { return !clock_; }
     // The instant of the entry to write next.
     LogInstant time() const { return time_; }
@@ -46,6 +46,7 @@ class EntryReader {
         bool last = false;
         while (!learner.decided() && reader_.nextLine(piece, last))
             learner.offer(piece, qint64(piece.size()) + 1);
+        empty_ = reader_.contentBytes() == 0;
         if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
         const std::optional<StampPlace> place = learner.result();
         if (place) {
@@ -135,6 +136,7 @@ class EntryReader {
     JoinedOutput* output_ = nullptr;  // where the entry goes; none when passed over
     LineReader reader_;
     std::optional<StampClock> clock_;  // none for a file without stamps
+    bool empty_ = false;
     int firstYear_ = 0;
     LogInstant time_ = kBeforeEveryTime;
     // The stamped line that begins the next entry, read and not yet written.

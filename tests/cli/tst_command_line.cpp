@@ -418,6 +418,95 @@ class TestCommandLine : public QObject {
         QVERIFY(run.out.endsWith("d\nnot gzip\n\n"));
     }
 
+    // Rotated logs compressed by logrotate's tools are known by their first
+    // bytes, whatever their names, and read decompressed.
+    void compressionsByTheirFirstBytes_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("gzip") << "gzip"
+                              << "syslog.2.gz";
+        QTest::newRow("bzip2") << "bzip2"
+                               << "syslog.3.bz2";
+        QTest::newRow("xz") << "xz"
+                            << "syslog.4.xz";
+        QTest::newRow("zstd") << "zstd"
+                              << "syslog.5.zst";
+        QTest::newRow("gzip under a plain name") << "gzip"
+                                                 << "syslog.2";
+        QTest::newRow("zstd under a .gz name") << "zstd"
+                                               << "syslog.6.gz";
+    }
+    void compressionsByTheirFirstBytes() {
+        QFETCH(QString, tool);
+        QFETCH(QString, name);
+        Files f;
+        QByteArray content;
+        for (int k = 0; k < 20000; ++k)
+            content += "Dec 13 10:" + QByteArray::number(10 + k / 1000) + ":00 host cron[" +
+                       QByteArray::number(k) + "]: job ran\n";
+        const QString path = f.path(qPrintable(name));
+        QProcess compress;
+        compress.setStandardOutputFile(path);
+        compress.start(tool, {QStringLiteral("-c")});
+        compress.write(content);
+        compress.closeWriteChannel();
+        QVERIFY(compress.waitForFinished());
+        QVERIFY(readFile(path) != content);
+        const Run run = runProgram({path});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out == content + "\n");
+        // Twice in a row, and through standard input, as one stream after another.
+        const Run twice = runProgram({"-"}, readFile(path) + readFile(path));
+        QVERIFY(twice.out == content + content + "\n");
+    }
+
+    // A rotated set in every compression, merged by time, oldest file first.
+    void rotatedSetMergedByTime() {
+        Files f;
+        const QList<std::pair<QString, QByteArray>> set = {
+            {"xz", "Dec 13 10:00:03 host a: third\n"},
+            {"zstd", "Dec 13 10:00:02 host a: second\n"},
+            {"bzip2", "Dec 13 10:00:01 host a: first\n"}};
+        QStringList paths;
+        int k = 4;
+        for (const auto& [tool, content] : set) {
+            paths << f.path(qPrintable(QStringLiteral("syslog.%1").arg(k--)));
+            QProcess compress;
+            compress.setStandardOutputFile(paths.back());
+            compress.start(tool, {QStringLiteral("-c")});
+            compress.write(content);
+            compress.closeWriteChannel();
+            QVERIFY(compress.waitForFinished());
+        }
+        const Run run = runProgram(QStringList{"--join=time"} + paths);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out,
+                 QByteArray("Dec 13 10:00:01 host a: first\nDec 13 10:00:02 host a: second\n"
+                            "Dec 13 10:00:03 host a: third\n"));
+    }
+
+    // A damaged .xz is reported like an unreadable file, keeping what came before.
+    void damagedXz() {
+        Files f;
+        QByteArray content;
+        for (int k = 0; k < 200000; ++k) content += "line " + QByteArray::number(k) + "\n";
+        QProcess compress;
+        compress.start(QStringLiteral("xz"), {QStringLiteral("-c"), QStringLiteral("-0")});
+        compress.write(content);
+        compress.closeWriteChannel();
+        QVERIFY(compress.waitForFinished());
+        QByteArray xz = compress.readAllStandardOutput();
+        xz[xz.size() / 2] = char(xz[xz.size() / 2] ^ 0x55);
+        const QString damaged = writeFile(f.path("syslog.4.xz"), xz);
+        const Run run = runProgram({damaged, f.paths[2]});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.startsWith("varrowby: " + damaged + ": Corrupt compressed data"),
+                 qPrintable(run.err));
+        QVERIFY(run.out.endsWith("\n" + readFile(f.paths[2]) + "\n"));
+        QVERIFY(content.startsWith(run.out.left(run.out.size() - readFile(f.paths[2]).size() - 2)));
+    }
+
     // A signal in the middle of a join, kill -9 among them, leaves the earlier
     // output as it was and nothing else; the polite ones end with 128 + signal.
     void signalsLeaveNothing_data() {

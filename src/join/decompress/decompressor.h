@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <memory>
+
+namespace varrowby {
+
+// One compression format's decoder, fed and drained by the input reader. A
+// file may hold several streams one after another (gzip members, concatenated
+// files): each is begun anew.
+class Decompressor {
+  public:
+    enum class Step { Going, StreamEnded, Failed };
+
+    virtual ~Decompressor() = default;
+    // Starts a stream: the file's first, or one after a stream that ended.
+    virtual bool begin() = 0;
+    // Decompresses what it can from `in` into `out`, moving both on.
+    virtual Step run(const unsigned char*& in, std::size_t& inLeft, char*& out,
+                     std::size_t& outLeft) = 0;
+    // Why the last step failed.
+    virtual QString error() const = 0;
+};
+
+// The decoder for the format a file's first bytes announce: gzip (1f 8b),
+// bzip2 ("BZh"), xz (fd 37 7a 58 5a 00) or zstd (28 b5 2f fd); nothing for a
+// file that is read as it is.
+std::unique_ptr<Decompressor> decompressorFor(const char* head, std::size_t size);
+
+// One per format, each in its own file.
+std::unique_ptr<Decompressor> makeGzipDecompressor();
+std::unique_ptr<Decompressor> makeBzip2Decompressor();
+std::unique_ptr<Decompressor> makeXzDecompressor();
+std::unique_ptr<Decompressor> makeZstdDecompressor();
+
+}  // namespace varrowby
