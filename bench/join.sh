@@ -38,8 +38,13 @@ hyperfine -N -w 1 -r "$runs" --prepare sync --export-json merge.json \
     -n varrowby "$BENCH_BIN/varrowby-join-bench time out-m.log h1.log h2.log h3.log h4.log" >/dev/null
 
 # The command line, streaming into standard output as the peers do; compressed
-# copies of the vertical inputs against zcat.
-for k in 1 2 3 4; do [ -s "v$k.log.gz" ] || gzip -1 -k -f "v$k.log"; done
+# copies of the vertical inputs against zcat, bzcat, xzcat and zstdcat.
+for k in 1 2 3 4; do
+    [ -s "v$k.log.gz" ] || gzip -1 -k -f "v$k.log"
+    [ -s "v$k.log.bz2" ] || bzip2 -1 -k -f "v$k.log"
+    [ -s "v$k.log.xz" ] || xz -1 -T1 -k -f "v$k.log"
+    [ -s "v$k.log.zst" ] || zstd -q -1 -k -f "v$k.log"
+done
 hyperfine -N -w 1 -r "$runs" --prepare sync --export-json cli-vertical.json \
     -n cat "bash -c 'cat v1.log v2.log v3.log v4.log > out-cat.log'" \
     -n varrowby "bash -c '$VARROWBY v1.log v2.log v3.log v4.log > out-cli.log'" >/dev/null
@@ -49,6 +54,16 @@ hyperfine -N -w 1 -r "$runs" --prepare sync --export-json cli-horizontal.json \
 hyperfine -N -w 1 -r "$runs" --prepare sync --export-json cli-zcat.json \
     -n zcat "bash -c 'zcat v1.log.gz v2.log.gz v3.log.gz v4.log.gz > out-cat.log'" \
     -n varrowby "bash -c '$VARROWBY v1.log.gz v2.log.gz v3.log.gz v4.log.gz > out-cli.log'" >/dev/null
+for peer in bzcat:bz2 xzcat:xz zstdcat:zst; do
+    tool="${peer%%:*}" ext="${peer##*:}"
+    hyperfine -N -w 1 -r "$runs" --export-json "cli-$tool.json" \
+        -n "$tool" "bash -c '$tool v1.log.$ext v2.log.$ext v3.log.$ext v4.log.$ext > /dev/null'" \
+        -n varrowby "bash -c '$VARROWBY v1.log.$ext v2.log.$ext v3.log.$ext v4.log.$ext > /dev/null'" >/dev/null
+done
+# The merge by time against sort -m, both writing to /dev/null: the work itself.
+hyperfine -N -w 1 -r "$runs" --export-json merge-null.json \
+    -n "sort -m" "bash -c 'LC_ALL=C sort -m -s -k1,1 h1.log h2.log h3.log h4.log > /dev/null'" \
+    -n varrowby "bash -c '$VARROWBY --join=time h1.log h2.log h3.log h4.log > /dev/null'" >/dev/null
 
 print_ratio "vertical 4 x 100 MB vs cat" vertical.json "<= 1.1"
 print_ratio "horizontal 4 x 2 M lines vs paste -d," horizontal.json "<= 0.4"
@@ -56,6 +71,10 @@ print_ratio "merge by time 4 x 2 M lines vs sort -m" merge.json "<= 0.8"
 print_ratio "command line, vertical vs cat" cli-vertical.json "<= 1.1"
 print_ratio "command line, horizontal vs paste -d," cli-horizontal.json "<= 0.4"
 print_ratio "command line, 4 x .gz vs zcat" cli-zcat.json "<= 1.1"
+print_ratio "command line, 4 x .bz2 vs bzcat" cli-bzcat.json "<= 1.1"
+print_ratio "command line, 4 x .xz vs xzcat" cli-xzcat.json "<= 1.1"
+print_ratio "command line, 4 x .zst vs zstdcat" cli-zstdcat.json "<= 1.1"
+print_ratio "merge by time vs sort -m, both to /dev/null" merge-null.json "<= 0.7"
 
 input=$(du -cb h?.log | tail -1 | cut -f1)
 peak_kb=$(/usr/bin/time -f %M "$BENCH_BIN/varrowby-join-bench" horizontal , out-h.log h1.log h2.log h3.log h4.log 2>&1 >/dev/null | tail -1)
@@ -63,10 +82,10 @@ awk -v p="$peak_kb" -v i="$input" 'BEGIN {
     bar = 1.5 * i + 50e6
     printf "horizontal peak memory %.0f MB for %.0f MB input (bar %.0f MB)\n", p * 1024 / 1e6, i / 1e6, bar / 1e6 }'
 
-merge_kb=$(/usr/bin/time -f %M "$BENCH_BIN/varrowby-join-bench" time out-m.log h1.log h2.log h3.log h4.log 2>&1 >/dev/null | tail -1)
+merge_kb=$(/usr/bin/time -f %M "$VARROWBY" --join=time h1.log h2.log h3.log h4.log 2>&1 >/dev/null | tail -1)
 awk -v p="$merge_kb" 'BEGIN { printf "merge by time peak memory %.0f MB (bar 64 MB)\n", p * 1024 / 1e6 }'
 
-# The outputs must agree with the peers (paste and sort write LF where the join writes CR LF).
+# The outputs must agree with the peers (paste and sort write LF where the window's join writes CR LF).
 cmp -s <(tr -d '\r' < out-h.log) out-paste.log && echo "horizontal output matches paste -d," || echo "horizontal output DIFFERS from paste"
 cmp -s <(tr -d '\r' < out-m.log) out-sort.log && echo "merge output matches sort -m" || echo "merge output DIFFERS from sort -m"
 rm -f out-cat.log out-v.log out-h.log out-paste.log out-m.log out-sort.log out-cli.log
