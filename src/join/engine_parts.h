@@ -16,8 +16,13 @@ JoinOutcome finish(JoinedOutput& output, int writeStep, JoinCallbacks& callbacks
 qsizetype readerBufferSize(int fileCount);
 
 // Opens an input as the callbacks say, counts what it consumes as read, and
-// starts reading its lines.
+// starts reading its lines (reading ahead on a thread of its own, see LineReader).
 bool startReading(LineReader& reader, const QString& path, qsizetype bufferSize,
-                  JoinCallbacks& callbacks);
+                  JoinCallbacks& callbacks, bool readAhead = false);
+
+// Few inputs read side by side each read ahead on a thread of their own.
+inline bool readsAhead(int fileCount) {
+    return fileCount <= 8;
+}
 
 }  // namespace varrowby

@@ -77,9 +77,9 @@ qsizetype readerBufferSize(int fileCount) {
 }
 
 bool startReading(LineReader& reader, const QString& path, qsizetype bufferSize,
-                  JoinCallbacks& callbacks) {
+                  JoinCallbacks& callbacks, bool readAhead) {
     reader.input().onConsumed([&callbacks](qint64 bytes) { callbacks.read(bytes); });
-    return callbacks.openInput(reader.input(), path) && reader.start(bufferSize);
+    return callbacks.openInput(reader.input(), path) && reader.start(bufferSize, readAhead);
 }
 
 JoinOutcome joinVertically(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks) {
@@ -132,7 +132,7 @@ JoinOutcome joinHorizontally(int fileCount, JoinedOutput& output, JoinCallbacks&
         if (callbacks.cancelled()) return JoinOutcome::Cancelled;
         if (!path) continue;
         auto reader = std::make_unique<LineReader>();
-        if (!startReading(*reader, *path, bufferSize, callbacks)) {
+        if (!startReading(*reader, *path, bufferSize, callbacks, readsAhead(fileCount))) {
             callbacks.failed(join_steps::HorizontalRead, reader->error(), *path);
             continue;
         }

@@ -91,9 +91,15 @@ qint64 JoinInput::read(char* into, qint64 room) {
 void JoinInput::count(qint64 bytes) {
     consumed_ += bytes;
     if (consumed_ > counted_) {
-        if (counter_) counter_(consumed_ - counted_);
+        untold_ += consumed_ - counted_;
         counted_ = consumed_;
+        if (!countLater_) tellCounted();
     }
+}
+
+void JoinInput::tellCounted() {
+    if (untold_ > 0 && counter_) counter_(untold_);
+    untold_ = 0;
 }
 
 // The file's bytes as they are: the first bytes held back, then the rest.

@@ -53,6 +53,10 @@ class JoinInput {
     // file), block by block: what progress counts. Bytes read again after a
     // rewind are not told twice.
     void onConsumed(std::function<void(qint64 bytes)> counter) { counter_ = std::move(counter); }
+    // Reading on another thread: the bytes are kept until tellCounted(), which
+    // tells the counter on the caller's thread.
+    void countLater(bool later) { countLater_ = later; }
+    void tellCounted();
 
   private:
     struct Compressed;
@@ -76,7 +80,9 @@ class JoinInput {
     qint64 keptRead_ = 0;  // of what was kept, read again so far
     bool liveEnded_ = false;
     qint64 consumed_ = 0;  // taken from the file since the last rewind
-    qint64 counted_ = 0;   // told to the counter
+    qint64 counted_ = 0;   // counted so far
+    bool countLater_ = false;
+    qint64 untold_ = 0;  // counted and not yet told
     std::function<void(qint64)> counter_;
     QString error_;
 };

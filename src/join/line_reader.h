@@ -1,8 +1,10 @@
 #pragma once
 
 #include "join/join_input.h"
+#include "join/read_ahead.h"
 
 #include <QString>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -15,11 +17,18 @@ namespace varrowby {
 // it starts, and closed at once.
 class LineReader {
   public:
+    LineReader() = default;
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
     // The input to read lines from; open it, then start().
     JoinInput& input() { return input_; }
     // Starts reading the opened input with a buffer of about `bufferSize`;
-    // false when it cannot be read (error() tells why).
-    bool start(qsizetype bufferSize);
+    // false when it cannot be read (error() tells why). With `readAhead`, a
+    // large plain file has its next block read on a thread of its own while
+    // the lines of the block before are worked on.
+    bool start(qsizetype bufferSize, bool readAhead = false);
 
     // The next line's first piece: the whole line, or as much of it as the
     // buffer holds (always its first 64 KiB or more). `last` tells whether the
@@ -41,7 +50,9 @@ class LineReader {
 
   private:
     bool fill();
+    bool fillAhead();
     bool take(std::string_view& piece, bool& last, bool lineStart);
+    void stopReadingAhead();
 
     JoinInput input_;
     std::vector<char> buffer_;
@@ -52,6 +63,14 @@ class LineReader {
     bool anyLine_ = false;
     bool inLine_ = false;  // the current line has pieces still to come
     qint64 contentBytes_ = 0;
+
+    // Reading ahead: the next block comes into `spare_` behind room for the
+    // unread rest of the current one, and the two buffers change places.
+    std::vector<char> spare_;
+    std::unique_ptr<ReadAhead> ahead_;  // last: it goes first, before what it writes into
+    qsizetype spareBegin_ = 0;          // a block read into the spare buffer and not yet taken
+    qsizetype spareEnd_ = 0;
+    bool swapped_ = false;  // the file's first byte may no longer be at the buffer's front
 };
 
 }  // namespace varrowby

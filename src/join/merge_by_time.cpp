@@ -37,10 +37,10 @@ class EntryReader {
 
     // Opens the file, learns its stamp and finds its first entry's instant,
     // then stands at its first line again. False when it cannot be read.
-    bool open(qsizetype bufferSize, const std::vector<StampFormInUse>& forms,
+    bool open(qsizetype bufferSize, bool readAhead, const std::vector<StampFormInUse>& forms,
               JoinCallbacks& callbacks) {
         reader_.input().keepForRewind();
-        if (!startReading(reader_, path_, bufferSize, callbacks)) return false;
+        if (!startReading(reader_, path_, bufferSize, callbacks, readAhead)) return false;
         StampLearner learner(forms);
         std::string_view piece;
         bool last = false;
@@ -198,7 +198,7 @@ JoinOutcome mergeByTime(int fileCount, JoinedOutput& output, JoinCallbacks& call
         if (callbacks.cancelled()) return JoinOutcome::Cancelled;
         if (!path) continue;
         auto file = std::make_unique<EntryReader>(*path, callbacks.label(), lineEnd);
-        if (!file->open(bufferSize, forms, callbacks)) {
+        if (!file->open(bufferSize, readsAhead(fileCount), forms, callbacks)) {
             callbacks.failed(join_steps::HorizontalRead, file->error(), *path);
             continue;
         }

@@ -254,7 +254,8 @@ class TestCommandLine : public QObject {
                                    standardInput ? readFile(f.paths[1]) : QByteArray());
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
-        QCOMPARE(QString::fromLocal8Bit(run.out), expected.arg(f.paths[0], f.paths[1]));
+        QCOMPARE(QString::fromLocal8Bit(run.out), expected.replace(QStringLiteral("%1"), f.paths[0])
+                                                      .replace(QStringLiteral("%2"), f.paths[1]));
     }
 
     // --since and --until keep the entries at or after the one and before the

@@ -451,6 +451,48 @@ class TestJoinEngine : public QObject {
         QCOMPARE(readFile(output), original.replace("\n", "\r\n"));
     }
 
+    // Files large enough to be read ahead on threads of their own, with lines
+    // longer than half the read buffer and longer than all of it: the merge and
+    // the horizontal join give what a plain reading gives.
+    void readAheadAcrossBlocks_data() {
+        QTest::addColumn<bool>("merge");
+        QTest::newRow("merge by time") << true;
+        QTest::newRow("horizontal") << false;
+    }
+    void readAheadAcrossBlocks() {
+        QFETCH(bool, merge);
+        QByteArray files[2];
+        QList<QByteArray> lines[2];
+        for (int k = 0; k < 24000; ++k) {
+            const int file = k % 2;
+            const int length = k % 997 == 0 ? 700000 : k % 1999 == 0 ? 1500000 : 120 + k % 300;
+            QByteArray line = QDateTime(QDate(2026, 12, 13), QTime(0, 0), Qt::UTC)
+                                  .addMSecs(qint64(k) * 1000)
+                                  .toString(Qt::ISODateWithMs)
+                                  .toLatin1() +
+                              ' ' + QByteArray(length, char('a' + k % 26));
+            files[file] += line + (k % 3 ? "\n" : "\r\n");
+            lines[file] << line;
+        }
+        QVERIFY(files[0].size() > (5 << 20) && files[1].size() > (5 << 20));
+        QTemporaryDir dir;
+        ListCallbacks callbacks;
+        callbacks.separatorText = ",";
+        callbacks.paths = {writeFile(dir.filePath(QStringLiteral("a")), files[0]),
+                           writeFile(dir.filePath(QStringLiteral("b")), files[1])};
+        const QString output = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(
+            merge ? varrowby::mergeByTime(2, output, callbacks) : run(false, callbacks, output),
+            JoinOutcome::Written);
+        QByteArray expected;
+        for (qsizetype k = 0; k < lines[0].size(); ++k)
+            expected += merge ? lines[0][k] + "\r\n" + lines[1][k] + "\r\n"
+                              : lines[0][k] + "," + lines[1][k] + "\r\n";
+        const QByteArray joined = readFile(output);
+        QCOMPARE(joined.size(), expected.size());
+        QVERIFY(joined == expected);
+    }
+
     // A file without a readable stamp is named, once.
     void filesWithoutStampsAreNamed() {
         QTemporaryDir dir;
