@@ -79,7 +79,7 @@ void PushButton1_Click(FileListWindow& window) {
     }
     if (chosen.isEmpty()) return;
     const QStringList parts = chosen.split(QChar(0));
-    const QString pickedFrom = parts.size() == 1 ? QFileInfo(parts.front()).absolutePath()
+    const QString pickedFrom = parts.size() == 1         ? QFileInfo(parts.front()).absolutePath()
                                : parts.front().isEmpty() ? QFileInfo(parts[1]).absolutePath()
                                                          : parts.front();
     trap.step(120, [&] { settings.save(settings::kOpenFilesFolder, pickedFrom); });

@@ -1,5 +1,7 @@
 #include "filelist/file_list_view.h"
 
+#include "filelist/list_header.h"
+
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QMimeData>
@@ -9,6 +11,7 @@
 namespace varrowby {
 
 FileListView::FileListView(QWidget* parent) : QTreeWidget(parent) {
+    setHeader(new ListHeader(this));
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setSortingEnabled(false);

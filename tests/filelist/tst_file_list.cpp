@@ -158,7 +158,8 @@ class TestFileList : public QObject {
         QCOMPARE(list->columnWidth(0), 400);
         QCOMPARE(list->textElideMode(), Qt::ElideNone);
         const int scrollBefore = list->horizontalScrollBar()->maximum();
-        const int divider = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+        // Taken just right of the divider's line, where the heading is empty.
+        const int divider = header->sectionViewportPosition(0) + header->sectionSize(0) + 2;
         QWidget* handle = header->viewport();
         QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(divider, 5));
         for (int x = divider + 20; x <= divider + 400; x += 20) {
