@@ -26,9 +26,11 @@ struct Run {
 
 // Runs the real program without a display: no DISPLAY, no platform named.
 Run runProgram(const QStringList& arguments, const QByteArray& input = {},
-               const QString& outputFile = {}) {
+               const QString& outputFile = {},
+               const QList<std::pair<QString, QString>>& settings = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : settings) environment.insert(name, value);
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -65,6 +67,17 @@ QByteArray engineJoin(const QString& direction, const QStringList& paths, const 
                                                     : static_cast<JoinIntoFile>(mergeByTime);
     join(int(paths.size()), output, callbacks);
     return readFile(output);
+}
+
+// `content` compressed by a compression tool (gzip, bzip2, xz, zstd).
+QByteArray compressWith(const QString& tool, const QByteArray& content,
+                        const QStringList& options = {}) {
+    QProcess compress;
+    compress.start(tool, QStringList{QStringLiteral("-c")} + options);
+    compress.write(content);
+    compress.closeWriteChannel();
+    compress.waitForFinished();
+    return compress.readAllStandardOutput();
 }
 
 QByteArray gzip(const QByteArray& bytes) {
@@ -163,14 +176,9 @@ class TestCommandLine : public QObject {
         QCOMPARE(missing.status, 2);
         QCOMPARE(missing.err, "varrowby: " + f.path("missing") + "/: no such folder\n");
         QVERIFY(!QFileInfo::exists(f.path("missing")));
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), f.dir.path());
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VARROWBY_EXECUTABLE),
-                      {QStringLiteral("--output=~/"), f.paths[0]});
-        QVERIFY(process.waitForFinished());
-        QCOMPARE(process.exitCode(), 0);
+        const Run home = runProgram({QStringLiteral("--output=~/"), f.paths[0]}, {}, {},
+                                    {{"HOME", f.dir.path()}});
+        QCOMPARE(home.status, 0);
         QCOMPARE(readFile(f.path("joined.log")), readFile(f.paths[0]) + "\n");
     }
 
@@ -280,16 +288,11 @@ class TestCommandLine : public QObject {
         QFETCH(QStringList, bounds);
         QFETCH(QByteArray, expected);
         Files f;
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TZ"), QStringLiteral("CET-1CEST,M3.5.0,M10.5.0/3"));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(VARROWBY_EXECUTABLE),
-                      QStringList{"--join=time"} + bounds + f.paths);  // c.log has no stamps
-        QVERIFY(process.waitForFinished());
-        QCOMPARE(process.exitCode(), 0);
-        QCOMPARE(process.readAllStandardOutput(), expected);
-        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+        const Run run = runProgram(QStringList{"--join=time"} + bounds + f.paths, {}, {},
+                                   {{"TZ", "CET-1CEST,M3.5.0,M10.5.0/3"}});  // c.log has no stamps
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, expected);
+        QCOMPARE(run.err,
                  "varrowby: " + f.paths[2] + ": no timestamps recognised; its lines come first\n");
     }
 
@@ -445,13 +448,7 @@ class TestCommandLine : public QObject {
         for (int k = 0; k < 20000; ++k)
             content += "Dec 13 10:" + QByteArray::number(10 + k / 1000) + ":00 host cron[" +
                        QByteArray::number(k) + "]: job ran\n";
-        const QString path = f.path(qPrintable(name));
-        QProcess compress;
-        compress.setStandardOutputFile(path);
-        compress.start(tool, {QStringLiteral("-c")});
-        compress.write(content);
-        compress.closeWriteChannel();
-        QVERIFY(compress.waitForFinished());
+        const QString path = writeFile(f.path(qPrintable(name)), compressWith(tool, content));
         QVERIFY(readFile(path) != content);
         const Run run = runProgram({path});
         QCOMPARE(run.err, QString());
@@ -472,13 +469,8 @@ class TestCommandLine : public QObject {
         QStringList paths;
         int k = 4;
         for (const auto& [tool, content] : set) {
-            paths << f.path(qPrintable(QStringLiteral("syslog.%1").arg(k--)));
-            QProcess compress;
-            compress.setStandardOutputFile(paths.back());
-            compress.start(tool, {QStringLiteral("-c")});
-            compress.write(content);
-            compress.closeWriteChannel();
-            QVERIFY(compress.waitForFinished());
+            paths << writeFile(f.path(qPrintable(QStringLiteral("syslog.%1").arg(k--))),
+                               compressWith(tool, content));
         }
         const Run run = runProgram(QStringList{"--join=time"} + paths);
         QCOMPARE(run.err, QString());
@@ -492,12 +484,7 @@ class TestCommandLine : public QObject {
         Files f;
         QByteArray content;
         for (int k = 0; k < 200000; ++k) content += "line " + QByteArray::number(k) + "\n";
-        QProcess compress;
-        compress.start(QStringLiteral("xz"), {QStringLiteral("-c"), QStringLiteral("-0")});
-        compress.write(content);
-        compress.closeWriteChannel();
-        QVERIFY(compress.waitForFinished());
-        QByteArray xz = compress.readAllStandardOutput();
+        QByteArray xz = compressWith(QStringLiteral("xz"), content, {QStringLiteral("-0")});
         xz[xz.size() / 2] = char(xz[xz.size() / 2] ^ 0x55);
         const QString damaged = writeFile(f.path("syslog.4.xz"), xz);
         const Run run = runProgram({damaged, f.paths[2]});

@@ -38,6 +38,14 @@ std::optional<LogInstant> stampOf(const QByteArray& line,
     return clock.instantOf(view(line));
 }
 
+// A stamp read, or none, against what the row expects.
+void compareStamp(const std::optional<LogInstant>& stamp, bool found, LogInstant instant) {
+    QCOMPARE(stamp.has_value(), found);
+    if (!found) return;
+    QCOMPARE(stamp->seconds, instant.seconds);
+    QCOMPARE(stamp->nanoseconds, instant.nanoseconds);
+}
+
 }  // namespace
 
 class TestStamps : public QObject {
@@ -146,11 +154,7 @@ class TestStamps : public QObject {
         QFETCH(bool, found);
         QFETCH(LogInstant, instant);
         const std::optional<LogInstant> stamp = stampOf(line);
-        QCOMPARE(stamp.has_value(), found);
-        if (found) {
-            QCOMPARE(stamp->seconds, instant.seconds);
-            QCOMPARE(stamp->nanoseconds, instant.nanoseconds);
-        }
+        compareStamp(stamp, found, instant);
     }
 
     // Instants order across the whole range of four-digit years.
@@ -292,11 +296,7 @@ class TestStamps : public QObject {
         const std::vector<StampFormInUse> forms = {
             {"pattern", [&](std::string_view t, StampFields& f) { return compiled->read(t, f); }}};
         const std::optional<LogInstant> stamp = stampOf(line, forms);
-        QCOMPARE(stamp.has_value(), found);
-        if (found) {
-            QCOMPARE(stamp->seconds, instant.seconds);
-            QCOMPARE(stamp->nanoseconds, instant.nanoseconds);
-        }
+        compareStamp(stamp, found, instant);
     }
 
     void timePatternErrors_data() {
