@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 #include "platform/terminal.h"
+#include "platform/unnamed_file.h"
 
 namespace varrowby {
 
@@ -119,11 +120,6 @@ QByteArray folderOf(const QByteArray& path) {
     return slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
-// An unnamed file in `folder`, or -1 with errno set.
-int createUnnamed(const QByteArray& folder) {
-    return ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-}
-
 // The signals that end a run, held back while a file is overwritten in place.
 class HeldSignals {
   public:
@@ -164,7 +160,7 @@ bool ReplacingFile::open() {
         writtenInto_ = true;
         return true;
     }
-    fd_ = createUnnamed(folderOf(target));
+    fd_ = openUnnamedFile(folderOf(target), 0666);
     unnamed_ = fd_ >= 0;
     if (fd_ < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
         fd_ = createTemporary(target, temporaryPath_);  // no unnamed files here
@@ -186,12 +182,8 @@ bool ReplacingFile::open() {
 
 bool ReplacingFile::openStaging() {
     const QByteArray folder = QFile::encodeName(QDir::tempPath());
-    fd_ = createUnnamed(folder);
-    if (fd_ < 0) fd_ = createTemporary(folder + "/varrowby-staging", temporaryPath_);
-    if (fd_ < 0) {
-        temporaryPath_.clear();
-        return fail(errno);
-    }
+    fd_ = openScratchFile(folder);
+    if (fd_ < 0) return fail(errno);
     staged_ = true;
     return true;
 }

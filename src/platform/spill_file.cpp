@@ -1,5 +1,7 @@
 #include "platform/spill_file.h"
 
+#include "platform/unnamed_file.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 #include <QDir>
@@ -15,12 +17,7 @@ SpillFile::~SpillFile() {
 
 bool SpillFile::openFile() {
     const QByteArray folder = QFile::encodeName(QDir::tempPath());
-    fd_ = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd_ < 0) {  // a file system without unnamed files: name one and unlink it at once
-        QByteArray name = folder + "/varrowby-spill.XXXXXX";
-        fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-        if (fd_ >= 0) ::unlink(name.constData());
-    }
+    fd_ = openScratchFile(folder);
     if (fd_ < 0) error_ = QString::fromLocal8Bit(std::strerror(errno));
     return fd_ >= 0;
 }
