@@ -3,25 +3,11 @@
 //   varrowby-join-bench horizontal SEPARATOR OUTPUT INPUT...
 //   varrowby-join-bench time OUTPUT INPUT...
 #include "join/join_engine.h"
+#include "join/path_list_host.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
-
-namespace {
-
-struct ArgumentCallbacks : varrowby::JoinCallbacks {
-    QStringList inputs;
-    QByteArray separatorText;
-    std::optional<QString> beginFile(int index) override { return inputs.value(index - 1); }
-    QByteArray separator() override { return separatorText; }
-    bool cancelled() override { return false; }
-    void failed(int step, const QString& reason, const QString& path) override {
-        std::fprintf(stderr, "step %d: %s: %s\n", step, qPrintable(path), qPrintable(reason));
-    }
-};
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -34,16 +20,16 @@ int main(int argc, char* argv[]) {
                      argv[0]);
         return 2;
     }
-    ArgumentCallbacks callbacks;
+    varrowby::JoinRequest request;
+    request.direction = vertical ? varrowby::JoinDirection::Vertical
+                        : byTime ? varrowby::JoinDirection::ByTime
+                                 : varrowby::JoinDirection::Horizontal;
     args.removeFirst();
-    if (!vertical && !byTime) callbacks.separatorText = args.takeFirst().toLocal8Bit();
-    const QString output = args.takeFirst();
-    callbacks.inputs = args;
-    const int count = int(callbacks.inputs.size());
-    using varrowby::JoinIntoFile;
-    const JoinIntoFile join = vertical ? static_cast<JoinIntoFile>(varrowby::joinVertically)
-                              : byTime ? static_cast<JoinIntoFile>(varrowby::mergeByTime)
-                                       : static_cast<JoinIntoFile>(varrowby::joinHorizontally);
-    const auto outcome = join(count, output, callbacks);
+    if (!vertical && !byTime) request.separator = args.takeFirst().toLocal8Bit();
+    request.outputPath = args.takeFirst();
+    request.fileCount = int(args.size());
+    varrowby::PathListHost host(args);
+    const auto outcome = varrowby::runJoin(request, host);
+    for (const QString& failure : host.failures) std::fprintf(stderr, "%s\n", qPrintable(failure));
     return outcome == varrowby::JoinOutcome::Written ? 0 : 1;
 }

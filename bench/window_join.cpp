@@ -7,6 +7,7 @@
 #include "app/form1.h"
 #include "filelist/file_list_view.h"
 #include "join/join_engine.h"
+#include "join/path_list_host.h"
 #include "platform/file_list.h"
 #include "platform/qt_shell.h"
 
@@ -38,19 +39,11 @@ struct BenchDialogs : Dialogs {
     bool askYesNo(const QString&, const QString& text) override { return print(text), false; }
     void reportError(const QString& text) override { print(text); }
     QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFiles(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString openFiles(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
     QString browseForFolder(QWidget*, const QString&, const QString&) override { return {}; }
     static void print(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-};
-
-struct PlainCallbacks : JoinCallbacks {
-    QStringList inputs;
-    std::optional<QString> beginFile(int index) override { return inputs.value(index - 1); }
-    QByteArray separator() override { return ","; }
-    bool cancelled() override { return false; }
-    void failed(int step, const QString& reason, const QString& path) override {
-        std::fprintf(stderr, "step %d: %s: %s\n", step, qPrintable(path), qPrintable(reason));
-    }
 };
 
 double median(std::vector<double> values) {
@@ -94,10 +87,13 @@ int main(int argc, char* argv[]) {
     } else if (direction == QStringLiteral("time")) {
         window.Option8->click();
     }
-    const JoinIntoFile engineJoin = vertical ? static_cast<JoinIntoFile>(joinVertically)
-                                    : direction == QStringLiteral("time")
-                                        ? static_cast<JoinIntoFile>(mergeByTime)
-                                        : static_cast<JoinIntoFile>(joinHorizontally);
+    JoinRequest request;
+    request.direction = vertical                              ? JoinDirection::Vertical
+                        : direction == QStringLiteral("time") ? JoinDirection::ByTime
+                                                              : JoinDirection::Horizontal;
+    request.separator = ",";
+    request.fileCount = int(inputs.size());
+    request.outputPath = folder + QStringLiteral("/joined.log");
 
     // The event loop's longest pause: a timer due every 5 ms notes how late it is.
     qint64 lastTurn = clock.nsecsElapsed();
@@ -113,13 +109,11 @@ int main(int argc, char* argv[]) {
 
     std::vector<double> engineSeconds, windowSeconds;
     for (int round = 0; round < rounds; ++round) {
-        PlainCallbacks callbacks;
-        callbacks.inputs = inputs;
-        const QString output = folder + QStringLiteral("/joined.log");
+        PathListHost host(inputs);
+        const QString output = request.outputPath;
         QFile::remove(output);  // replacing a big file costs time of its own
         qint64 start = clock.nsecsElapsed();
-        const int count = int(inputs.size());
-        engineJoin(count, output, callbacks);
+        runJoin(request, host);
         engineSeconds.push_back(double(clock.nsecsElapsed() - start) / 1e9);
 
         QFile::remove(output);

@@ -9,7 +9,7 @@
 #include "filelist/list_commands.h"
 #include "join/join_run.h"
 #include "join/output_folder.h"
-#include "platform/program_files.h"
+#include "platform/files/program_files.h"
 #include "samples/add_samples.h"
 
 #include <QCloseEvent>

@@ -6,8 +6,8 @@
 
 #include <QGroupBox>
 #include <QRadioButton>
-#include "platform/file_exists.h"
-#include "platform/program_files.h"
+#include "platform/files/file_exists.h"
+#include "platform/files/program_files.h"
 #include "samples/sample_list.h"
 
 #include <QLineEdit>

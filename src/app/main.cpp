@@ -3,7 +3,8 @@
 #include "platform/process_limits.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_shell.h"
-#include "platform/quit_signals.h"
+#include "platform/signals/quit_signals.h"
+#include "platform/signals/signal_policy.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -34,7 +35,7 @@ int main(int argc, char* argv[]) {
             stderr);
         return 2;
     }
-    varrowby::ignoreFileSizeSignal();
+    varrowby::ignoreBrokenPipeAndFileSizeSignals();
     varrowby::raiseOpenFileLimit();
     QApplication app(argc, argv);
     varrowby::QtDialogs dialogs;
@@ -51,7 +52,7 @@ int main(int argc, char* argv[]) {
     for (int i = 2; i < argc; ++i)
         handed << QFileInfo(QFile::decodeName(argv[i])).absoluteFilePath();
     if (!handed.isEmpty()) form.addHandedFiles(handed);
-    // SIGTERM, SIGINT and SIGHUP stop a join as Escape does and close the window.
+    // An ending signal stops a join as Escape does and closes the window.
     const varrowby::QuitSignals quitSignals([&form] { form.close(); });
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #include "app/skin.h"
 
-#include "platform/program_files.h"
+#include "platform/files/program_files.h"
 #include "platform/runtime_error.h"
 
 #include <QApplication>

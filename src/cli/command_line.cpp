@@ -1,13 +1,15 @@
 #include "cli/command_line.h"
 
-#include "cli/command_line_callbacks.h"
+#include "cli/command_line_host.h"
 #include "cli/command_line_request.h"
 #include "cli/exit_status.h"
 #include "cli/terminal_progress.h"
+#include "join/join_engine.h"
 #include "join/joined_output.h"
-#include "platform/input_file.h"
+#include "platform/files/input_file.h"
+#include "platform/output/replacing_file.h"
 #include "platform/process_limits.h"
-#include "platform/replacing_file.h"
+#include "platform/signals/signal_policy.h"
 #include "platform/terminal.h"
 
 #include <QCoreApplication>
@@ -55,22 +57,21 @@ int runCommandLine(int argc, char* argv[]) {
     if (const int* status = std::get_if<int>(&read)) return *status;
     const CommandLineRequest& request = std::get<CommandLineRequest>(read);
 
-    ignoreFileSizeSignal();
-    ignoreBrokenPipeSignal();
+    ignoreBrokenPipeAndFileSizeSignals();
     raiseOpenFileLimit();
-    endOnInterrupt();
+    endProgramOnSignal();
 
     std::unique_ptr<JoinedOutput> output = openOutput(request);
     if (!output) return exit_status::kUsageOrOutputFailed;
     const std::unique_ptr<TerminalProgress> progress = progressLine(request);
-    CommandLineCallbacks callbacks(request, progress.get());
-    const JoinOutcome outcome = request.join(int(request.inputs.size()), *output, callbacks);
+    CommandLineHost host(request, progress.get());
+    const JoinOutcome outcome = runJoin(request.join, *output, host);
     output.reset();  // a temporary file goes now, before the program ends
     if (progress) progress->clear();
     if (outcome == JoinOutcome::Failed)
-        return outputWasClosed() ? exit_status::kOutputClosed : exit_status::kUsageOrOutputFailed;
+        return host.outputClosed() ? exit_status::kOutputClosed : exit_status::kUsageOrOutputFailed;
     if (outcome == JoinOutcome::NothingRead) return exit_status::kInputsLeftOut;
-    return callbacks.leftOut() > 0 ? exit_status::kInputsLeftOut : exit_status::kDone;
+    return host.leftOut() > 0 ? exit_status::kInputsLeftOut : exit_status::kDone;
 }
 
 }  // namespace varrowby

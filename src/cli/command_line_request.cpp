@@ -1,143 +1,101 @@
 #include "cli/command_line_request.h"
 
 #include "cli/exit_status.h"
-#include "cli/raw_arguments.h"
-#include "join/time_bound.h"
-#include "platform/path_routines.h"
+#include "cli/option_table.h"
+#include "join/stamps/time_bound.h"
+#include "platform/files/path_routines.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 
 namespace varrowby {
 
 namespace {
 
-const char kUsage[] =
-    "Usage: varrowby --join=vertical|horizontal|time [--separator=TEXT] [--output=PATH] "
-    "FILE...\nTry 'varrowby --help' for more information.\n";
-
 int usageError(const QString& text) {
     say(text);
-    std::fputs(kUsage, stderr);
+    std::fputs(
+        qPrintable(usageLine() + QStringLiteral("\nTry 'varrowby --help' for more information.\n")),
+        stderr);
     return exit_status::kUsageOrOutputFailed;
+}
+
+// Every file's stamps read with the user's pattern instead of the built-in forms.
+std::vector<StampFormInUse> patternForms(const TimePattern& pattern) {
+    return {{"--time-format", [pattern](std::string_view text, StampFields& fields) {
+                 return pattern.read(text, fields);
+             }}};
 }
 
 }  // namespace
 
 std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Joins log or text files into one: one after another (vertical), line N of every file "
-        "side by side in row N (horizontal), or their log entries merged in time order (time). "
-        "Lines end in LF (--line-end=crlf gives the window's CR LF). Without --output the "
-        "result goes to standard output.\n\n"
-        "Examples:\n"
-        "  varrowby --join=time --label --since=\"$(date -d '1 hour ago' '+%F %T')\" "
-        "orders.log payments.log\n"
-        "  varrowby --join=time syslog.3.gz syslog.2.xz syslog.1.zst syslog\n"
-        "  varrowby --join=horizontal --separator=$'\\t' names.txt counts.txt"));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption joinOption(
-        QStringLiteral("join"),
-        QStringLiteral("How to join: vertical (the default), horizontal or time."),
-        QStringLiteral("vertical|horizontal|time"), QStringLiteral("vertical"));
-    const QCommandLineOption separatorOption(
-        QStringLiteral("separator"),
-        QStringLiteral("Put TEXT between the pieces of a row (horizontal only; none by default)."),
-        QStringLiteral("TEXT"));
-    const QCommandLineOption outputOption(
-        QStringLiteral("output"),
-        QStringLiteral("Write to PATH/joined.log when PATH is a folder (a PATH ending in / must "
-                       "be one), to PATH otherwise; an earlier file is replaced only once the "
-                       "new one is complete. A leading ~ is the home folder."),
-        QStringLiteral("PATH"));
-    const QCommandLineOption labelOption(
-        QStringLiteral("label"),
-        QStringLiteral("Begin every line with the name of the file it came from and \": \", as "
-                       "grep -H does (vertical and time)."));
-    const QCommandLineOption sinceOption(
-        QStringLiteral("since"),
-        QStringLiteral("Only entries at or after TIME (time only): 2026-12-13, 2026-12-13T10:15, "
-                       "2026-12-13 10:15:30.5, with Z or an offset, local time without."),
-        QStringLiteral("TIME"));
-    const QCommandLineOption untilOption(QStringLiteral("until"),
-                                         QStringLiteral("Only entries before TIME (time only)."),
-                                         QStringLiteral("TIME"));
-    const QCommandLineOption lineEndOption(
-        QStringLiteral("line-end"),
-        QStringLiteral("End lines with LF (the default) or CR LF, as the window does."),
-        QStringLiteral("lf|crlf"), QStringLiteral("lf"));
-    const QCommandLineOption timeFormatOption(
-        QStringLiteral("time-format"),
-        QStringLiteral("Read every file's stamps with PATTERN (time only) instead of guessing "
-                       "the form: literal text and %Y %y %m %d %e %b %a %H %M %S %f %z %Z %s %j."),
-        QStringLiteral("PATTERN"));
-    // Read by main() before the command line runs; listed here to be found in --help.
-    const QCommandLineOption windowOption(
-        QStringLiteral("window"),
-        QStringLiteral("Open the window with the FILEs as its first entries (a folder is "
-                       "searched as a dropped one is); must come first."));
-    parser.addOptions({joinOption, separatorOption, outputOption, labelOption, sinceOption,
-                       untilOption, lineEndOption, timeFormatOption, windowOption});
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Files to join, in order; - reads standard input. "
-                                                "gzip, bzip2, xz and zstd files are read "
-                                                "decompressed, whatever their names."),
-                                 QStringLiteral("FILE..."));
-
-    if (!parser.parse(QCoreApplication::arguments())) return usageError(parser.errorText());
-    if (parser.isSet(helpOption)) parser.showHelp(exit_status::kDone);
-    if (parser.isSet(versionOption)) parser.showVersion();
+    QString error;
+    const std::optional<ReadArguments> read = readArguments(argc, argv, error);
+    if (!read) return usageError(error);
+    const auto text = [&](const char* name) {
+        return QString::fromLocal8Bit(read->value(name).value_or(QByteArray()));
+    };
+    if (read->has("help")) {
+        std::fputs(qPrintable(helpText()), stdout);
+        return exit_status::kDone;
+    }
+    if (read->has("version")) {
+        std::fputs(qPrintable(QStringLiteral("varrowby ") + QCoreApplication::applicationVersion() +
+                              QLatin1Char('\n')),
+                   stdout);
+        return exit_status::kDone;
+    }
+    if (read->has("window")) return usageError(QStringLiteral("--window must come first"));
 
     CommandLineRequest request;
-    const QString direction = parser.value(joinOption);
-    const bool time = direction == QStringLiteral("time");
+    JoinRequest& join = request.join;
+    join.dashIsStandardInput = true;
+    const QString direction = read->has("join") ? text("join") : QStringLiteral("vertical");
     if (direction == QStringLiteral("vertical"))
-        request.join = joinVertically;
+        join.direction = JoinDirection::Vertical;
     else if (direction == QStringLiteral("horizontal"))
-        request.join = joinHorizontally;
-    else if (time)
-        request.join = mergeByTime;
+        join.direction = JoinDirection::Horizontal;
+    else if (direction == QStringLiteral("time"))
+        join.direction = JoinDirection::ByTime;
     else
         return usageError(
             QStringLiteral("unknown --join '%1': vertical, horizontal or time").arg(direction));
-    if (parser.isSet(separatorOption) && direction != QStringLiteral("horizontal"))
+    const bool time = join.direction == JoinDirection::ByTime;
+    const bool horizontal = join.direction == JoinDirection::Horizontal;
+    if (read->has("separator") && !horizontal)
         return usageError(QStringLiteral("--separator goes with --join=horizontal only"));
-    request.label = parser.isSet(labelOption);
-    if (request.label && direction == QStringLiteral("horizontal"))
+    join.separator = read->value("separator").value_or(QByteArray());
+    join.label = read->has("label");
+    if (join.label && horizontal)
         return usageError(QStringLiteral("--label goes with --join=vertical or --join=time"));
-    for (const auto& [option, bound] :
-         {std::pair{&sinceOption, &request.window.since}, {&untilOption, &request.window.until}}) {
-        if (!parser.isSet(*option)) continue;
-        const QString name = QStringLiteral("--") + option->names().front();
-        if (!time) return usageError(name + QStringLiteral(" goes with --join=time only"));
-        *bound = parseTimeBound(parser.value(*option));
+    for (const auto& [name, bound] :
+         {std::pair{"since", &join.timeWindow.since}, {"until", &join.timeWindow.until}}) {
+        if (!read->has(name)) continue;
+        const QString shown = QStringLiteral("--") + QLatin1String(name);
+        if (!time) return usageError(shown + QStringLiteral(" goes with --join=time only"));
+        *bound = parseTimeBound(text(name));
         if (!*bound)
-            return usageError(QStringLiteral("%1: '%2' is not a date or a date and time")
-                                  .arg(name, parser.value(*option)));
+            return usageError(
+                QStringLiteral("%1: '%2' is not a date or a date and time").arg(shown, text(name)));
     }
-    const QString lineEnd = parser.value(lineEndOption);
+    const QString lineEnd = read->has("line-end") ? text("line-end") : QStringLiteral("lf");
     if (lineEnd != QStringLiteral("lf") && lineEnd != QStringLiteral("crlf"))
         return usageError(QStringLiteral("unknown --line-end '%1': lf or crlf").arg(lineEnd));
-    request.lineEnd = lineEnd == QStringLiteral("lf") ? QByteArray("\n") : QByteArray("\r\n");
-    if (parser.isSet(timeFormatOption)) {
+    join.lineEnd = lineEnd == QStringLiteral("lf") ? QByteArray("\n") : QByteArray("\r\n");
+    if (read->has("time-format")) {
         if (!time) return usageError(QStringLiteral("--time-format goes with --join=time only"));
-        QString error;
-        request.timePattern =
-            TimePattern::compile(parser.value(timeFormatOption).toLocal8Bit().toStdString(), error);
-        if (!request.timePattern) return usageError(error);
+        const std::optional<TimePattern> pattern =
+            TimePattern::compile(read->value("time-format")->toStdString(), error);
+        if (!pattern) return usageError(error);
+        join.stampForms = patternForms(*pattern);
     }
-    request.shownInputs = parser.positionalArguments();
-    if (request.shownInputs.isEmpty()) return usageError(QStringLiteral("no files to join"));
-
-    // The bytes as given: file names, the output and the separator.
-    const RawArguments raw = readRawArguments(argc, argv);
-    if (raw.files.size() != request.shownInputs.size())
-        return usageError(QStringLiteral("the files could not be told from the options"));
-    request.inputs = raw.files;
-    request.separator = raw.separator;
-    if (parser.isSet(outputOption)) request.output = expandHome(raw.output);
+    request.inputs = read->files;
+    if (request.inputs.isEmpty()) return usageError(QStringLiteral("no files to join"));
+    for (const QByteArray& input : request.inputs)
+        request.shownInputs << QString::fromLocal8Bit(input);
+    join.fileCount = int(request.inputs.size());
+    if (const std::optional<QByteArray> output = read->value("output"))
+        request.output = expandHome(*output);
     return request;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "join/join_engine.h"
-#include "join/timestamps/time_pattern.h"
+#include "join/join_request.h"
+#include "join/stamps/time_pattern.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,19 +11,12 @@
 
 namespace varrowby {
 
-class JoinedOutput;
-
 // What the command line's arguments ask for, checked and ready to run.
 struct CommandLineRequest {
-    JoinOutcome (*join)(int, JoinedOutput&, JoinCallbacks&) = nullptr;
+    JoinRequest join;
     QStringList shownInputs;           // the files as text, for messages
     QList<QByteArray> inputs;          // the files by the bytes they were given with
     std::optional<QByteArray> output;  // none: standard output
-    QByteArray separator;
-    QByteArray lineEnd;
-    bool label = false;
-    JoinCallbacks::TimeWindow window;
-    std::optional<TimePattern> timePattern;
 };
 
 // Reads the arguments: the request, or the exit status to end with at once

@@ -1,6 +1,6 @@
 #include "cli/terminal_progress.h"
 
-#include "platform/terminal.h"
+#include "platform/signals/signal_policy.h"
 
 #include <QLocale>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "filelist/add_commands.h"
 
 #include "filelist/folder_walk.h"
-#include "platform/file_exists.h"
+#include "platform/files/file_exists.h"
+#include "platform/files/path_routines.h"
 #include "platform/folder_picker.h"
-#include "platform/path_routines.h"
 #include "platform/progress_text.h"
 
 #include <QElapsedTimer>

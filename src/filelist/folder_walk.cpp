@@ -1,7 +1,7 @@
 #include "filelist/folder_walk.h"
 
-#include "platform/file_tests.h"
-#include "platform/path_routines.h"
+#include "platform/files/file_tests.h"
+#include "platform/files/path_routines.h"
 
 #include <set>
 

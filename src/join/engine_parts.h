@@ -1,28 +1,67 @@
 #pragma once
 
+#include "join/input/line_reader.h"
 #include "join/join_engine.h"
 #include "join/joined_output.h"
-#include "join/line_reader.h"
 
 namespace varrowby {
 
 // Pieces the join directions share.
 
-// Puts the output in place; a failure is reported under `writeStep`.
-JoinOutcome finish(JoinedOutput& output, int writeStep, JoinCallbacks& callbacks);
+// A run's hold on its host: what the host answered last, so that a Stop given
+// while a block was read ends every loop that reads.
+class RunControl {
+  public:
+    RunControl(const JoinRequest& request, JoinHost& host) : request(request), host(host) {}
+
+    const JoinRequest& request;
+    JoinHost& host;
+
+    // Bytes read: passed on to the host.
+    void read(qint64 bytes) {
+        if (host.read(bytes) == Flow::Stop) stopped_ = true;
+    }
+    // An entry written: false once the host said stop.
+    bool wroteEntry() {
+        if (!stopped_ && host.wroteEntry() == Flow::Stop) stopped_ = true;
+        return !stopped_;
+    }
+    // The next file, or nothing when its entry is gone; false once the host said stop.
+    bool beginFile(int index, std::optional<InputName>& file) {
+        if (!stopped_ && host.beginFile(index, file) == Flow::Stop) stopped_ = true;
+        return !stopped_;
+    }
+    bool stopped() const { return stopped_; }
+    // An input failed: its name and the reason.
+    void failed(int step, const InputName& file, const QString& reason) {
+        host.failed(step, IoError{file.shown, 0, reason});
+    }
+    // The label of a file's lines, or nothing: the name as given ("(standard
+    // input)" for standard input) and ": ".
+    QByteArray labelOf(const InputName& file) const;
+    // Puts the output in place; a failure is reported under `writeStep`.
+    JoinOutcome finish(JoinedOutput& output, int writeStep);
+
+  private:
+    bool stopped_ = false;
+};
 
 // Read buffer per input when many files are read side by side: large blocks,
 // within a bound however many files there are.
 qsizetype readerBufferSize(int fileCount);
 
-// Opens an input as the callbacks say, counts what it consumes as read, and
+// Opens an input as the request says, counts what it consumes as read, and
 // starts reading its lines (reading ahead on a thread of its own, see LineReader).
-bool startReading(LineReader& reader, const QString& path, qsizetype bufferSize,
-                  JoinCallbacks& callbacks, bool readAhead = false);
+bool startReading(LineReader& reader, const InputName& file, qsizetype bufferSize, RunControl& run,
+                  bool readAhead = false);
 
 // Few inputs read side by side each read ahead on a thread of their own.
 inline bool readsAhead(int fileCount) {
     return fileCount <= 8;
 }
+
+JoinOutcome joinVertically(JoinedOutput& output, RunControl& run);
+JoinOutcome joinHorizontally(JoinedOutput& output, RunControl& run);
+JoinOutcome mergeByTime(JoinedOutput& output, RunControl& run);
 
 }  // namespace varrowby

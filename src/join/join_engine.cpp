@@ -1,7 +1,7 @@
 #include "join/join_engine.h"
 
 #include "join/engine_parts.h"
-#include "join/line_reader.h"
+#include "join/input/line_reader.h"
 
 #include <algorithm>
 #include <memory>
@@ -13,16 +13,22 @@ namespace {
 
 enum class Copy { Done, Unreadable, FailedMidway, Stopped };
 
+// Opens an input by its bytes, or standard input where the request says so.
+bool openInput(JoinInput& input, const InputName& file, const JoinRequest& request) {
+    if (request.dashIsStandardInput && file.native == "-") return input.openStandardInput();
+    return input.open(file.native);
+}
+
 // Streams one file into the output in large blocks.
-Copy copyFile(const QString& path, JoinedOutput& output, JoinCallbacks& callbacks, QString& error) {
+Copy copyFile(const InputName& file, JoinedOutput& output, RunControl& run, QString& error) {
     JoinInput input;
-    input.onConsumed([&callbacks](qint64 bytes) { callbacks.read(bytes); });
-    if (!callbacks.openInput(input, path)) {
+    input.onConsumed([&run](qint64 bytes) { run.read(bytes); });
+    if (!openInput(input, file, run.request)) {
         error = input.error();
         return Copy::Unreadable;
     }
     for (;;) {
-        if (callbacks.cancelled()) return Copy::Stopped;
+        if (run.stopped()) return Copy::Stopped;
         qsizetype room = 0;
         char* space = output.appendSpace(room);
         if (output.failed()) return Copy::Done;
@@ -36,26 +42,30 @@ Copy copyFile(const QString& path, JoinedOutput& output, JoinCallbacks& callback
 }
 
 // Streams one file into the output line by line, each line behind its label.
-Copy copyLabelled(const QString& path, const QByteArray& label, const QByteArray& lineEnd,
-                  JoinedOutput& output, JoinCallbacks& callbacks, QString& error) {
+Copy copyLabelled(const InputName& file, const QByteArray& label, JoinedOutput& output,
+                  RunControl& run, QString& error) {
     LineReader reader;
-    if (!startReading(reader, path, readerBufferSize(1), callbacks)) {
+    if (!startReading(reader, file, readerBufferSize(1), run)) {
         error = reader.error();
         return Copy::Unreadable;
     }
+    const QByteArray& lineEnd = run.request.lineEnd;
     std::string_view piece;
     bool last = false;
-    for (unsigned lines = 1; reader.nextLine(piece, last); ++lines) {
-        if (lines % 4096 == 0 && callbacks.cancelled()) return Copy::Stopped;
+    while (reader.nextLine(piece, last)) {
         if (reader.contentBytes() == 0) break;  // an empty file has no lines to label
         output.append(label);
         output.append(piece.data(), qsizetype(piece.size()));
-        while (!last && reader.nextPiece(piece, last))
+        while (!last && reader.nextPiece(piece, last)) {
+            if (run.stopped()) return Copy::Stopped;
             output.append(piece.data(), qsizetype(piece.size()));
+        }
         if (!last) break;
         output.append(lineEnd);
+        if (!run.wroteEntry()) return Copy::Stopped;
         if (output.failed()) return Copy::Done;
     }
+    if (run.stopped()) return Copy::Stopped;
     if (reader.error().isEmpty()) return Copy::Done;
     error = reader.error();
     return Copy::FailedMidway;
@@ -63,9 +73,16 @@ Copy copyLabelled(const QString& path, const QByteArray& label, const QByteArray
 
 }  // namespace
 
-JoinOutcome finish(JoinedOutput& output, int writeStep, JoinCallbacks& callbacks) {
+QByteArray RunControl::labelOf(const InputName& file) const {
+    if (!request.label) return {};
+    const bool standardInput = request.dashIsStandardInput && file.native == "-";
+    return (standardInput ? QByteArray("(standard input)") : file.native) + ": ";
+}
+
+JoinOutcome RunControl::finish(JoinedOutput& output, int writeStep) {
+    if (stopped_) return JoinOutcome::Cancelled;
     if (output.commit()) return JoinOutcome::Written;
-    callbacks.failed(writeStep, output.error(), output.name());
+    host.failed(writeStep, output.error());
     return JoinOutcome::Failed;
 }
 
@@ -76,80 +93,78 @@ qsizetype readerBufferSize(int fileCount) {
     return std::clamp(kAllInputs / std::max(fileCount, 1), kSmallest, kLargest);
 }
 
-bool startReading(LineReader& reader, const QString& path, qsizetype bufferSize,
-                  JoinCallbacks& callbacks, bool readAhead) {
-    reader.input().onConsumed([&callbacks](qint64 bytes) { callbacks.read(bytes); });
-    return callbacks.openInput(reader.input(), path) && reader.start(bufferSize, readAhead);
+bool startReading(LineReader& reader, const InputName& file, qsizetype bufferSize, RunControl& run,
+                  bool readAhead) {
+    reader.input().onConsumed([&run](qint64 bytes) { run.read(bytes); });
+    return openInput(reader.input(), file, run.request) && reader.start(bufferSize, readAhead);
 }
 
-JoinOutcome joinVertically(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks) {
-    const QByteArray lineEnd = callbacks.lineEnd();
+JoinOutcome joinVertically(JoinedOutput& output, RunControl& run) {
+    const int fileCount = run.request.fileCount;
     int read = 0;
     for (int i = 1; i <= fileCount; ++i) {
-        const std::optional<QString> path = callbacks.beginFile(i);
-        if (callbacks.cancelled()) return JoinOutcome::Cancelled;
-        if (!path) continue;
+        std::optional<InputName> file;
+        if (!run.beginFile(i, file)) return JoinOutcome::Cancelled;
+        if (!file) continue;
         QString error;
-        const QByteArray label = callbacks.label();
-        const Copy copy = label.isEmpty()
-                              ? copyFile(*path, output, callbacks, error)
-                              : copyLabelled(*path, label, lineEnd, output, callbacks, error);
+        const QByteArray label = run.labelOf(*file);
+        const Copy copy = label.isEmpty() ? copyFile(*file, output, run, error)
+                                          : copyLabelled(*file, label, output, run, error);
         if (copy == Copy::Stopped) return JoinOutcome::Cancelled;
         if (copy == Copy::Unreadable) {
-            callbacks.failed(join_steps::VerticalRead, error, *path);
+            run.failed(join_steps::VerticalRead, *file, error);
             continue;
         }
         ++read;
-        // A file that failed midway still ends its part with its CR LF.
-        if (copy == Copy::FailedMidway) callbacks.failed(join_steps::VerticalRead, error, *path);
-        if (label.isEmpty()) output.append(lineEnd);
+        // A file that failed midway still ends its part with its line end.
+        if (copy == Copy::FailedMidway) run.failed(join_steps::VerticalRead, *file, error);
+        if (label.isEmpty()) output.append(run.request.lineEnd);
         if (output.failed()) {
-            callbacks.failed(join_steps::VerticalWrite, output.error(), output.name());
+            run.host.failed(join_steps::VerticalWrite, output.error());
             return JoinOutcome::Failed;
         }
     }
     if (read == 0 && fileCount > 0) return JoinOutcome::NothingRead;
-    return finish(output, join_steps::VerticalWrite, callbacks);
+    return run.finish(output, join_steps::VerticalWrite);
 }
 
 namespace {
 
 // One input of the horizontal join, read along with the others row by row.
 struct JoinedFile {
-    QString path;
+    InputName name;
     std::unique_ptr<LineReader> reader;
-    QByteArray separator;  // put before its line in a row some earlier file began
 };
 
 }  // namespace
 
-JoinOutcome joinHorizontally(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks) {
-    const QByteArray rowEnd = callbacks.lineEnd();
+JoinOutcome joinHorizontally(JoinedOutput& output, RunControl& run) {
+    const int fileCount = run.request.fileCount;
+    const QByteArray& rowEnd = run.request.lineEnd;
+    const QByteArray& separator = run.request.separator;
     std::vector<JoinedFile> files;
     const qsizetype bufferSize = readerBufferSize(fileCount);
     for (int i = 1; i <= fileCount; ++i) {
-        const std::optional<QString> path = callbacks.beginFile(i);
-        if (callbacks.cancelled()) return JoinOutcome::Cancelled;
-        if (!path) continue;
+        std::optional<InputName> file;
+        if (!run.beginFile(i, file)) return JoinOutcome::Cancelled;
+        if (!file) continue;
         auto reader = std::make_unique<LineReader>();
-        if (!startReading(*reader, *path, bufferSize, callbacks, readsAhead(fileCount))) {
-            callbacks.failed(join_steps::HorizontalRead, reader->error(), *path);
+        if (!startReading(*reader, *file, bufferSize, run, readsAhead(fileCount))) {
+            run.failed(join_steps::HorizontalRead, *file, reader->error());
             continue;
         }
-        files.push_back({*path, std::move(reader), callbacks.separator()});
+        files.push_back({*file, std::move(reader)});
     }
+    if (run.stopped()) return JoinOutcome::Cancelled;
     if (files.empty() && fileCount > 0) return JoinOutcome::NothingRead;
 
     // Row j holds line j of every file that has one, in list order. A file
-    // joins a row that an earlier file began with its separator, and begins
+    // joins a row that an earlier file began with the separator, and begins
     // the row itself otherwise; exactly the rows of an in-memory join, where
     // a later file's extra lines start rows of their own.
     std::vector<JoinedFile*> active;
     for (JoinedFile& file : files) active.push_back(&file);
-    for (unsigned rows = 0; !active.empty() && !output.failed(); ++rows) {
-        constexpr unsigned kRowsBetweenStopChecks = 4096;
-        if (rows % kRowsBetweenStopChecks == 0 && callbacks.cancelled())
-            return JoinOutcome::Cancelled;
+    while (!active.empty() && !output.failed()) {
         bool rowBegun = false;
         bool someEnded = false;
         for (JoinedFile*& file : active) {
@@ -157,43 +172,48 @@ JoinOutcome joinHorizontally(int fileCount, JoinedOutput& output, JoinCallbacks&
             bool last = false;
             if (!file->reader->nextLine(piece, last)) {
                 if (!file->reader->error().isEmpty())
-                    callbacks.failed(join_steps::HorizontalRead, file->reader->error(), file->path);
+                    run.failed(join_steps::HorizontalRead, file->name, file->reader->error());
                 file = nullptr;
                 someEnded = true;
                 continue;
             }
-            if (rowBegun) output.append(file->separator);
+            if (rowBegun) output.append(separator);
             rowBegun = true;
             // A long line goes over in pieces, as it is read.
             output.append(piece.data(), qsizetype(piece.size()));
-            while (!last && file->reader->nextPiece(piece, last))
+            while (!last && file->reader->nextPiece(piece, last)) {
+                if (run.stopped()) return JoinOutcome::Cancelled;
                 output.append(piece.data(), qsizetype(piece.size()));
+            }
             if (!last) {  // failed within the line: what was read of it stays
-                callbacks.failed(join_steps::HorizontalRead, file->reader->error(), file->path);
+                run.failed(join_steps::HorizontalRead, file->name, file->reader->error());
                 file = nullptr;
                 someEnded = true;
             }
         }
         if (rowBegun) output.append(rowEnd);
+        if (!run.wroteEntry()) return JoinOutcome::Cancelled;
         if (someEnded) std::erase(active, nullptr);
     }
-    return finish(output, join_steps::HorizontalWrite, callbacks);
+    return run.finish(output, join_steps::HorizontalWrite);
 }
 
-// The same into a file replaced when complete.
-JoinOutcome joinVertically(int fileCount, const QString& outputPath, JoinCallbacks& callbacks) {
-    JoinedOutput output(outputPath);
-    return joinVertically(fileCount, output, callbacks);
+JoinOutcome runJoin(const JoinRequest& request, JoinedOutput& output, JoinHost& host) {
+    RunControl run(request, host);
+    switch (request.direction) {
+        case JoinDirection::Vertical:
+            return joinVertically(output, run);
+        case JoinDirection::Horizontal:
+            return joinHorizontally(output, run);
+        case JoinDirection::ByTime:
+            return mergeByTime(output, run);
+    }
+    return JoinOutcome::Failed;
 }
 
-JoinOutcome joinHorizontally(int fileCount, const QString& outputPath, JoinCallbacks& callbacks) {
-    JoinedOutput output(outputPath);
-    return joinHorizontally(fileCount, output, callbacks);
-}
-
-JoinOutcome mergeByTime(int fileCount, const QString& outputPath, JoinCallbacks& callbacks) {
-    JoinedOutput output(outputPath);
-    return mergeByTime(fileCount, output, callbacks);
+JoinOutcome runJoin(const JoinRequest& request, JoinHost& host) {
+    JoinedOutput output(request.outputPath);
+    return runJoin(request, output, host);
 }
 
 }  // namespace varrowby

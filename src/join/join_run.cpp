@@ -2,9 +2,10 @@
 
 #include "join/join_engine.h"
 #include "join/join_thread.h"
-#include "platform/path_routines.h"
+#include "platform/files/path_routines.h"
 #include "platform/progress_text.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -25,35 +26,35 @@ QByteArray selectedSeparator(const JoinWindow& window) {
     return {};
 }
 
-// Serves the engine from the window: progress, yields, entries and options.
-class WindowJoinCallbacks : public JoinCallbacks {
+// Serves the engine from the window: progress, yields, entries and reports.
+class WindowHost final : public WindowJoinHost {
   public:
-    WindowJoinCallbacks(JoinWindow& window, ErrorTrap& trap, int entryStep)
+    WindowHost(JoinWindow& window, ErrorTrap& trap, int entryStep)
         : window_(window), trap_(trap), entryStep_(entryStep) {}
 
-    std::optional<QString> beginFile(int index) override {
-        std::optional<QString> path;
-        if (index <= window_.list.count())
+    Flow beginFile(int index, std::optional<InputName>& file) override {
+        QString path;
+        if (index <= window_.list.count()) {
             path = window_.list.text(index);
-        else  // the entry left the list while the run yielded
+            file = InputName{path, QFile::encodeName(path)};
+        } else {  // the entry left the list while the run yielded
             trap_.report(QStringLiteral("Index out of bounds"), entryStep_);
+        }
         window_.progress.setValue(percent_);
-        window_.progress.setFormat(QStringLiteral("Processing: ") +
-                                   GetFileName(path.value_or(QString())));
+        window_.progress.setFormat(QStringLiteral("Processing: ") + GetFileName(path));
         window_.platform.events.processPendingEvents();
         window_.pointer.set(PointerSetting::Hourglass);
-        return path;
+        return window_.stop.stopped() ? Flow::Stop : Flow::GoOn;
     }
-
-    QByteArray separator() override { return selectedSeparator(window_); }
-    bool cancelled() override { return window_.stop.stopped(); }
+    Flow read(qint64) override { return flow(); }
+    Flow wroteEntry() override { return flow(); }
     void progressed(qint64 done, qint64 total) override {
         percent_ = total > 0 ? int(std::min<qint64>(done * 100 / total, 100)) : 0;
         window_.progress.setValue(percent_);
     }
     // "Permission denied: /var/log/secure.log"
-    void failed(int step, const QString& reason, const QString& path) override {
-        trap_.report(reason + QStringLiteral(": ") + path, step);
+    void failed(int step, const IoError& error) override {
+        trap_.report(error.reason + QStringLiteral(": ") + error.path, step);
         if (step != join_steps::VerticalWrite && step != join_steps::HorizontalWrite) ++leftOut_;
     }
     void noTimestamps(const QString& path) override { stampless_ << GetFileName(path); }
@@ -63,6 +64,8 @@ class WindowJoinCallbacks : public JoinCallbacks {
     const QStringList& stampless() const { return stampless_; }
 
   private:
+    Flow flow() const { return window_.stop.stopped() ? Flow::Stop : Flow::GoOn; }
+
     JoinWindow& window_;
     ErrorTrap& trap_;
     int entryStep_;
@@ -70,6 +73,24 @@ class WindowJoinCallbacks : public JoinCallbacks {
     QStringList stampless_;
     int percent_ = 0;  // of the bytes to read, read so far
 };
+
+// What the window's options ask for; nothing when no direction is chosen.
+std::optional<JoinRequest> joinRequestOf(const JoinWindow& window, int fileCount,
+                                         const QString& outputPath) {
+    JoinRequest request;
+    if (window.vertical.isChecked())
+        request.direction = JoinDirection::Vertical;
+    else if (window.horizontal.isChecked())
+        request.direction = JoinDirection::Horizontal;
+    else if (window.byTime.isChecked())
+        request.direction = JoinDirection::ByTime;
+    else
+        return std::nullopt;
+    request.fileCount = fileCount;
+    request.separator = selectedSeparator(window);
+    request.outputPath = outputPath;
+    return request;
+}
 
 // "No timestamps were recognised in 2 files, so their lines come first: a.log, b.log."
 QString stamplessParagraph(const QStringList& names) {
@@ -126,20 +147,14 @@ void PushButton2_Click(JoinWindow& window) {
         for (int i = 1; i <= fileCount; ++i) hooks.sizedPaths << window.list.text(i);
         JoinOutcome outcome = JoinOutcome::Failed;
         const bool vertical = window.vertical.isChecked();
-        WindowJoinCallbacks callbacks(
-            window, trap, vertical ? join_steps::VerticalEntry : join_steps::HorizontalEntry);
-        const JoinIntoFile join = vertical                        ? JoinIntoFile(joinVertically)
-                                  : window.horizontal.isChecked() ? JoinIntoFile(joinHorizontally)
-                                  : window.byTime.isChecked()     ? JoinIntoFile(mergeByTime)
-                                                                  : nullptr;
+        WindowHost host(window, trap,
+                        vertical ? join_steps::VerticalEntry : join_steps::HorizontalEntry);
+        const std::optional<JoinRequest> request = joinRequestOf(window, fileCount, outputPath);
         // Anything the engine cannot turn into a report of its own (memory
         // running out on a gigantic line, say) is reported here.
-        if (join)
-            trap.step(vertical ? 118 : 146, [&] {
-                outcome = runJoinOffGuiThread(
-                    [&](JoinCallbacks& engine) { return join(fileCount, outputPath, engine); },
-                    callbacks, hooks);
-            });
+        if (request)
+            trap.step(vertical ? 118 : 146,
+                      [&] { outcome = runJoinOffGuiThread(*request, host, hooks); });
         window.pointer.set(PointerSetting::Default);
         window.progress.setValue(0);
         window.progress.setFormat(kIdleProgressText);
@@ -149,8 +164,8 @@ void PushButton2_Click(JoinWindow& window) {
                 QStringLiteral("Nothing was joined: none of the %1 files could be read.")
                     .arg(fileCount));
         if (outcome == JoinOutcome::Written)
-            dialogs.message(window.applicationTitle, doneMessage(outputPath, callbacks.leftOut(),
-                                                                 fileCount, callbacks.stampless()));
+            dialogs.message(window.applicationTitle,
+                            doneMessage(outputPath, host.leftOut(), fileCount, host.stampless()));
     }
     window.joinBusy = false;
 }

@@ -1,9 +1,12 @@
 #include "join/join_thread.h"
 
+#include "platform/signals/signal_policy.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 #include <atomic>
 #include <condition_variable>
@@ -30,15 +33,20 @@ class GuiThreadDesk {
         served_.wait(lock, [&] { return pending_ == nullptr; });
     }
 
-    // GUI thread: does the work waiting, if any.
-    void serve() {
+    // GUI thread: does the work waiting, if any. What it throws is kept for
+    // the end of the run, and the worker goes on to see the stop.
+    void serve(std::exception_ptr& thrown) {
         const std::function<void()>* work = nullptr;
         {
             std::lock_guard lock(mutex_);
             work = pending_;
         }
         if (!work) return;
-        (*work)();
+        try {
+            (*work)();
+        } catch (...) {
+            if (!thrown) thrown = std::current_exception();
+        }
         {
             std::lock_guard lock(mutex_);
             pending_ = nullptr;
@@ -58,34 +66,35 @@ class GuiThreadDesk {
     const std::function<void()>* pending_ = nullptr;
 };
 
-// The engine's callbacks on the worker thread.
-class WorkerCallbacks : public JoinCallbacks {
+// The engine's host on the worker thread. Every call of the host is forwarded
+// (it is final, and the host's calls are all pure): one left out does not compile.
+class WorkerHost final : public JoinHost {
   public:
-    WorkerCallbacks(JoinCallbacks& window, GuiThreadDesk& desk,
-                    const std::function<bool()>& stopRequested)
+    WorkerHost(WindowJoinHost& window, GuiThreadDesk& desk,
+               const std::function<bool()>& stopRequested)
         : window_(window), desk_(desk), stopRequested_(stopRequested) {}
 
-    std::optional<QString> beginFile(int index) override {
-        std::optional<QString> path;
+    Flow beginFile(int index, std::optional<InputName>& file) override {
+        Flow flow = Flow::Stop;
         onGuiThread([&] {
             showProgress();
-            path = window_.beginFile(index);
+            flow = window_.beginFile(index, file);
         });
-        return path;
+        return stopped() ? Flow::Stop : flow;
     }
-    QByteArray separator() override {
-        QByteArray text;
-        onGuiThread([&] { text = window_.separator(); });
-        return text;
+    Flow read(qint64 bytes) override {
+        done.fetch_add(bytes, std::memory_order_relaxed);
+        return stopped() ? Flow::Stop : Flow::GoOn;
     }
-    void failed(int step, const QString& reason, const QString& path) override {
-        onGuiThread([&] { window_.failed(step, reason, path); });
+    Flow wroteEntry() override { return stopped() ? Flow::Stop : Flow::GoOn; }
+    void failed(int step, const IoError& error) override {
+        onGuiThread([&] { window_.failed(step, error); });
     }
-    void noTimestamps(const QString& path) override {
-        onGuiThread([&] { window_.noTimestamps(path); });
+    void noTimestamps(const QString& shownName) override {
+        onGuiThread([&] { window_.noTimestamps(shownName); });
     }
-    bool cancelled() override { return stop.load(std::memory_order_relaxed); }
-    void read(qint64 bytes) override { done.fetch_add(bytes, std::memory_order_relaxed); }
+
+    bool stopped() const { return stop.load(std::memory_order_relaxed); }
 
     // GUI thread: passes a stop the user asked for on to the worker.
     void takeStopRequest() {
@@ -105,35 +114,39 @@ class WorkerCallbacks : public JoinCallbacks {
     // Runs `work` on the GUI thread while this thread waits. Once the run is
     // stopped the window is left alone: it may be closing.
     void onGuiThread(const std::function<void()>& work) {
-        if (cancelled()) return;
+        if (stopped()) return;
         desk_.run([&] {
-            if (!cancelled()) work();
-            takeStopRequest();  // the user may have asked while the window had a turn
+            // The user may ask to stop while the window has its turn, and the
+            // work may throw: either way the run stops.
+            const auto stopAfter = qScopeGuard([this] { takeStopRequest(); });
+            if (!stopped()) work();
         });
     }
 
-    JoinCallbacks& window_;
+    WindowJoinHost& window_;
     GuiThreadDesk& desk_;
     const std::function<bool()>& stopRequested_;
 };
 
 }  // namespace
 
-JoinOutcome runJoinOffGuiThread(const std::function<JoinOutcome(JoinCallbacks&)>& engine,
-                                JoinCallbacks& window, const JoinThreadHooks& hooks) {
+JoinOutcome runJoinOffGuiThread(const JoinRequest& request, WindowJoinHost& window,
+                                const JoinThreadHooks& hooks) {
     GuiThreadDesk desk(QAbstractEventDispatcher::instance());
-    WorkerCallbacks worker(window, desk, hooks.stopRequested);
+    WorkerHost worker(window, desk, hooks.stopRequested);
     JoinOutcome outcome = JoinOutcome::Failed;
-    std::exception_ptr thrown;
+    // Each thread keeps what it threw apart; both are looked at once the worker ended.
+    std::exception_ptr thrownOnWorker;
+    std::exception_ptr thrownHere;
     std::atomic<bool> finished{false};
-    std::thread thread([&] {
+    std::thread thread = startThread([&] {
         try {
             qint64 total = 0;
             for (const QString& path : hooks.sizedPaths) total += QFileInfo(path).size();
             worker.total.store(total, std::memory_order_relaxed);
-            outcome = engine(worker);
+            outcome = runJoin(request, worker);
         } catch (...) {
-            thrown = std::current_exception();
+            thrownOnWorker = std::current_exception();
         }
         finished = true;
         desk.wake();
@@ -147,7 +160,7 @@ JoinOutcome runJoinOffGuiThread(const std::function<JoinOutcome(JoinCallbacks&)>
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         worker.takeStopRequest();
-        if (sinceShown.elapsed() >= kProgressEveryMs && !worker.cancelled()) {
+        if (sinceShown.elapsed() >= kProgressEveryMs && !worker.stopped()) {
             worker.showProgress();
             sinceShown.restart();
         }
@@ -155,13 +168,23 @@ JoinOutcome runJoinOffGuiThread(const std::function<JoinOutcome(JoinCallbacks&)>
     ticker.start(kTickMs);
     // Not a QEventLoop: one would return at once once the application was told
     // to quit, and the worker must still be seen to its end.
+    // Nothing unwinds past the worker: whatever the window's events throw
+    // stops the run and waits until the worker has ended.
     while (!finished) {
-        desk.serve();
-        if (!finished) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        desk.serve(thrownHere);
+        if (thrownHere) worker.stop = true;
+        if (finished) break;
+        try {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } catch (...) {
+            if (!thrownHere) thrownHere = std::current_exception();
+            worker.stop = true;
+        }
     }
     thread.join();
     ticker.stop();
-    if (thrown) std::rethrow_exception(thrown);
+    if (thrownHere) std::rethrow_exception(thrownHere);
+    if (thrownOnWorker) std::rethrow_exception(thrownOnWorker);
     if (outcome == JoinOutcome::Written) worker.showProgress();
     return outcome;
 }

@@ -9,11 +9,19 @@ namespace varrowby {
 
 // Where the join's two threads meet. The engine runs on a worker thread that
 // owns the input and output files, while the calling (GUI) thread keeps its
-// event loop running. Whatever the engine asks of its callbacks that reads or
-// changes the window (beginFile, separator, failed) is carried out on the GUI
-// thread while the worker waits, in the engine's order; progress is counted on
-// the worker and shown on the GUI thread; a stop request ends the engine at its
-// next block or row.
+// event loop running. Whatever the engine tells its host that reads or
+// changes the window (beginFile, failed, noTimestamps) is carried out on the
+// GUI thread while the worker waits, in the engine's order; progress is
+// counted on the worker and shown on the GUI thread; a stop request ends the
+// engine at its next block or entry.
+
+// The window's side of a run: the engine's host, shown progress as well.
+class WindowJoinHost : public JoinHost {
+  public:
+    // The bytes read so far of those to read in all.
+    virtual void progressed(qint64 done, qint64 total) = 0;
+};
+
 struct JoinThreadHooks {
     // Polled on the GUI thread several times a second.
     std::function<bool()> stopRequested = [] { return false; };
@@ -21,11 +29,12 @@ struct JoinThreadHooks {
     QStringList sizedPaths;
 };
 
-// Runs `engine` with `window` as its callbacks off the calling thread and
+// Runs the request with `window` as its host off the calling thread and
 // returns its outcome once it ended. window.progressed() is called on the
 // calling thread before each file begins, every 100 ms, and once at the end.
-// An exception the engine throws is thrown again here.
-JoinOutcome runJoinOffGuiThread(const std::function<JoinOutcome(JoinCallbacks&)>& engine,
-                                JoinCallbacks& window, const JoinThreadHooks& hooks);
+// An exception thrown on either thread stops the run and is thrown again here
+// once the worker has ended.
+JoinOutcome runJoinOffGuiThread(const JoinRequest& request, WindowJoinHost& window,
+                                const JoinThreadHooks& hooks);
 
 }  // namespace varrowby

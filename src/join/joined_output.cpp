@@ -1,6 +1,6 @@
 #include "join/joined_output.h"
 
-#include "platform/writeback.h"
+#include "platform/output/writeback.h"
 
 #include <cstring>
 
@@ -14,8 +14,11 @@ JoinedOutput::JoinedOutput(std::unique_ptr<OutputFile> file, QString name)
 
 JoinedOutput::~JoinedOutput() = default;  // the file removes what was not committed
 
-void JoinedOutput::fail(const QString& reason) {
-    if (error_.isEmpty()) error_ = reason;
+void JoinedOutput::fail(const IoError& error) {
+    if (error_.reason.isEmpty()) {
+        error_ = error;
+        error_.path = path_;
+    }
     failed_ = true;
     file_->cancel();
 }
@@ -24,7 +27,7 @@ bool JoinedOutput::ensureOpen() {
     if (opened_) return !failed();
     opened_ = true;
     if (!file_->open()) {
-        fail(file_->errorString());
+        fail(file_->error());
         return false;
     }
     return true;
@@ -36,8 +39,8 @@ bool JoinedOutput::writeAll(const char* data, qsizetype size) {
     while (size > 0) {
         const qint64 written = file_->write(data, size);
         if (written <= 0) {
-            fail(file_->errorString().isEmpty() ? QStringLiteral("Write failed")
-                                                : file_->errorString());
+            fail(file_->error().reason.isEmpty() ? IoError{path_, 0, QStringLiteral("Write failed")}
+                                                 : file_->error());
             return false;
         }
         data += written;
@@ -83,7 +86,7 @@ bool JoinedOutput::commitAppended(qsizetype size) {
 bool JoinedOutput::commit() {
     if (!flush() || !ensureOpen()) return false;
     if (!file_->commit()) {
-        fail(file_->errorString());
+        fail(file_->error());
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/replacing_file.h"
+#include "platform/output/replacing_file.h"
 
 #include <QString>
 #include <cstring>
@@ -39,14 +39,15 @@ class JoinedOutput {
     bool commit();
     bool failed() const { return failed_; }
     const QString& name() const { return path_; }
-    const QString& error() const { return error_; }
+    // Why writing failed, with the output's name as its path.
+    const IoError& error() const { return error_; }
 
   private:
     bool appendThroughFile(const char* data, qsizetype size);
     bool ensureOpen();
     bool writeAll(const char* data, qsizetype size);
     bool flush();
-    void fail(const QString& reason);
+    void fail(const IoError& error);
 
     QString path_;
     std::unique_ptr<OutputFile> file_;
@@ -55,7 +56,7 @@ class JoinedOutput {
     qsizetype used_ = 0;
     qint64 written_ = 0;      // bytes handed to the file so far
     qint64 writtenBack_ = 0;  // of which the disk was asked to take
-    QString error_;
+    IoError error_;
     bool failed_ = false;
 };
 

@@ -3,9 +3,8 @@
 // from its read buffer, line by line and piece by piece, so memory does not
 // grow with a line, an entry or a file.
 #include "join/engine_parts.h"
-#include "join/line_reader.h"
-#include "join/stamp_clock.h"
-#include "join/stamp_learner.h"
+#include "join/stamps/stamp_clock.h"
+#include "join/stamps/stamp_learner.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,17 +17,15 @@ namespace varrowby {
 
 namespace {
 
-constexpr unsigned kLinesBetweenStopChecks = 4096;
-
 enum class Entry { More, Ended, Stopped };
 
 // One input, read entry by entry.
 class EntryReader {
   public:
-    EntryReader(QString path, QByteArray label, QByteArray lineEnd)
-        : path_(std::move(path)), label_(std::move(label)), lineEnd_(std::move(lineEnd)) {}
+    EntryReader(InputName name, QByteArray label, const QByteArray& lineEnd, RunControl& run)
+        : name_(std::move(name)), label_(std::move(label)), lineEnd_(lineEnd), run_(run) {}
 
-    const QString& path() const { return path_; }
+    const InputName& name() const { return name_; }
     QString error() const { return reader_.error(); }
     bool empty() const { return empty_; }
     bool stampless() const { return !clock_; }
@@ -37,14 +34,13 @@ class EntryReader {
 
     // Opens the file, learns its stamp and finds its first entry's instant,
     // then stands at its first line again. False when it cannot be read.
-    bool open(qsizetype bufferSize, bool readAhead, const std::vector<StampFormInUse>& forms,
-              JoinCallbacks& callbacks) {
+    bool open(qsizetype bufferSize, bool readAhead, const std::vector<StampFormInUse>& forms) {
         reader_.input().keepForRewind();
-        if (!startReading(reader_, path_, bufferSize, callbacks, readAhead)) return false;
+        if (!startReading(reader_, name_, bufferSize, run_, readAhead)) return false;
         StampLearner learner(forms);
         std::string_view piece;
         bool last = false;
-        while (!learner.decided() && reader_.nextLine(piece, last))
+        while (!learner.decided() && !run_.stopped() && reader_.nextLine(piece, last))
             learner.offer(piece, qint64(piece.size()) + 1);
         empty_ = reader_.contentBytes() == 0;
         if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
@@ -54,7 +50,8 @@ class EntryReader {
             if (learner.yearless() && !learnFirstYear()) return false;
             clock_->restart(firstYear_);
             std::optional<LogInstant> first;
-            while (!first && reader_.nextLine(piece, last)) first = clock_->instantOf(piece);
+            while (!first && !run_.stopped() && reader_.nextLine(piece, last))
+                first = clock_->instantOf(piece);
             if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
             clock_->restart(firstYear_);
             if (first)
@@ -70,7 +67,7 @@ class EntryReader {
     // line (for the first, also the lines before its stamped line; a file
     // without stamps is one entry); or passes over it when not `kept`. More
     // when another entry follows.
-    Entry write(JoinedOutput& output, JoinCallbacks& callbacks, bool kept = true) {
+    Entry write(JoinedOutput& output, bool kept = true) {
         output_ = kept ? &output : nullptr;
         std::string_view piece;
         bool last = false;
@@ -79,16 +76,15 @@ class EntryReader {
             last = headLast_;
         } else {  // the lines before the file's first stamp
             for (;;) {
-                if (!reader_.nextLine(piece, last)) return Entry::Ended;
+                if (!reader_.nextLine(piece, last)) return ended();
                 if (clock_ && clock_->instantOf(piece)) break;
-                if (!writeLine(piece, last)) return Entry::Ended;
+                if (!writeLine(piece, last)) return ended();
             }
         }
-        for (unsigned lines = 1;; ++lines) {
-            if (!writeLine(piece, last)) return Entry::Ended;
-            if (lines % kLinesBetweenStopChecks == 0 && callbacks.cancelled())
-                return Entry::Stopped;
-            if (!reader_.nextLine(piece, last)) return Entry::Ended;
+        for (;;) {
+            if (!writeLine(piece, last)) return ended();
+            if (run_.stopped()) return Entry::Stopped;
+            if (!reader_.nextLine(piece, last)) return ended();
             if (const std::optional<LogInstant> stamp = clock_->instantOf(piece)) {
                 head_ = piece;
                 headLast_ = last;
@@ -100,6 +96,9 @@ class EntryReader {
     }
 
   private:
+    // The reading ended: at the file's end, on a failure, or on a stop.
+    Entry ended() const { return run_.stopped() ? Entry::Stopped : Entry::Ended; }
+
     // A line, piece by piece, behind its label and followed by the line end
     // (nothing when the entry is passed over). False when reading or writing failed.
     bool writeLine(std::string_view piece, bool last) {
@@ -107,7 +106,7 @@ class EntryReader {
         if (!label_.isEmpty()) output_->append(label_);
         output_->append(piece.data(), qsizetype(piece.size()));
         while (!last) {
-            if (!reader_.nextPiece(piece, last)) return false;
+            if (run_.stopped() || !reader_.nextPiece(piece, last)) return false;
             output_->append(piece.data(), qsizetype(piece.size()));
         }
         return output_->append(lineEnd_);
@@ -120,19 +119,20 @@ class EntryReader {
         YearTracker years;
         std::string_view piece;
         bool last = false;
-        while (reader_.nextLine(piece, last))
+        while (!run_.stopped() && reader_.nextLine(piece, last))
             if (const std::optional<StampFields> fields = clock_->fieldsOf(piece))
                 if (fields->year == StampFields::kNoYear && !fields->isEpoch)
                     years.yearOf(fields->month);
-        if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
+        if (run_.stopped() || !reader_.error().isEmpty() || !reader_.rewind()) return false;
         firstYear_ =
             firstYearOfStamps(years.month(), years.year(), changed.year(), changed.month());
         return true;
     }
 
-    QString path_;
+    InputName name_;
     QByteArray label_;
-    QByteArray lineEnd_;
+    const QByteArray& lineEnd_;
+    RunControl& run_;
     JoinedOutput* output_ = nullptr;  // where the entry goes; none when passed over
     LineReader reader_;
     std::optional<StampClock> clock_;  // none for a file without stamps
@@ -186,45 +186,45 @@ class EntryQueue {
 
 }  // namespace
 
-JoinOutcome mergeByTime(int fileCount, JoinedOutput& output, JoinCallbacks& callbacks) {
+JoinOutcome mergeByTime(JoinedOutput& output, RunControl& run) {
+    const int fileCount = run.request.fileCount;
     std::vector<std::unique_ptr<EntryReader>> files;
     const qsizetype bufferSize = readerBufferSize(fileCount);
-    const std::vector<StampFormInUse>& forms = callbacks.stampForms();
-    const QByteArray lineEnd = callbacks.lineEnd();
-    const JoinCallbacks::TimeWindow window = callbacks.timeWindow();
+    const std::vector<StampFormInUse>& forms = run.request.stampForms;
+    const TimeWindow& window = run.request.timeWindow;
     int read = 0;
     for (int i = 1; i <= fileCount; ++i) {
-        const std::optional<QString> path = callbacks.beginFile(i);
-        if (callbacks.cancelled()) return JoinOutcome::Cancelled;
-        if (!path) continue;
-        auto file = std::make_unique<EntryReader>(*path, callbacks.label(), lineEnd);
-        if (!file->open(bufferSize, readsAhead(fileCount), forms, callbacks)) {
-            callbacks.failed(join_steps::HorizontalRead, file->error(), *path);
+        std::optional<InputName> name;
+        if (!run.beginFile(i, name)) return JoinOutcome::Cancelled;
+        if (!name) continue;
+        auto file =
+            std::make_unique<EntryReader>(*name, run.labelOf(*name), run.request.lineEnd, run);
+        if (!file->open(bufferSize, readsAhead(fileCount), forms)) {
+            if (run.stopped()) return JoinOutcome::Cancelled;
+            run.failed(join_steps::HorizontalRead, *name, file->error());
             continue;
         }
         ++read;
         if (file->empty()) continue;  // adds nothing
-        if (file->stampless()) callbacks.noTimestamps(*path);
+        if (file->stampless()) run.host.noTimestamps(name->shown);
         if (file->stampless() && window.bounded()) continue;  // no instant: outside any window
         files.push_back(std::move(file));
     }
 
+    if (run.stopped()) return JoinOutcome::Cancelled;
     if (read == 0 && fileCount > 0) return JoinOutcome::NothingRead;
     EntryQueue next(files.size());
     for (size_t k = 0; k < files.size(); ++k) next.push({files[k]->time(), k});
-    for (unsigned entries = 0; !next.empty() && !output.failed(); ++entries) {
-        if (entries % kLinesBetweenStopChecks == 0 && callbacks.cancelled())
-            return JoinOutcome::Cancelled;
+    while (!next.empty() && !output.failed()) {
         const size_t k = next.pop();
         EntryReader& file = *files[k];
         // The file goes on while its next entry is still the earliest.
         for (;;) {
-            const Entry entry =
-                file.write(output, callbacks, !window.bounded() || window.holds(file.time()));
-            if (entry == Entry::Stopped) return JoinOutcome::Cancelled;
+            const Entry entry = file.write(output, !window.bounded() || window.holds(file.time()));
+            if (entry == Entry::Stopped || !run.wroteEntry()) return JoinOutcome::Cancelled;
             if (entry == Entry::Ended) {
                 if (!file.error().isEmpty())
-                    callbacks.failed(join_steps::HorizontalRead, file.error(), file.path());
+                    run.failed(join_steps::HorizontalRead, file.name(), file.error());
                 break;
             }
             const Pending pending{file.time(), k};
@@ -235,7 +235,7 @@ JoinOutcome mergeByTime(int fileCount, JoinedOutput& output, JoinCallbacks& call
             if (output.failed()) break;
         }
     }
-    return finish(output, join_steps::HorizontalWrite, callbacks);
+    return run.finish(output, join_steps::HorizontalWrite);
 }
 
 }  // namespace varrowby

@@ -1,13 +1,8 @@
 #include "platform/process_limits.h"
 
 #include <sys/resource.h>
-#include <csignal>
 
 namespace varrowby {
-
-void ignoreFileSizeSignal() {
-    std::signal(SIGXFSZ, SIG_IGN);
-}
 
 void raiseOpenFileLimit() {
     rlimit limit{};

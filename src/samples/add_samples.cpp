@@ -1,6 +1,6 @@
 #include "samples/add_samples.h"
 
-#include "platform/file_exists.h"
+#include "platform/files/file_exists.h"
 #include "samples/sample_list.h"
 
 namespace varrowby {

@@ -1,7 +1,7 @@
 #include "samples/sample_list.h"
 
 #include "filelist/folder_walk.h"
-#include "platform/program_files.h"
+#include "platform/files/program_files.h"
 #include "samples/scramble.h"
 
 namespace varrowby {

@@ -2,7 +2,7 @@
 #include "support/fake_platform.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
-#include "support/test_main.h"
+#include "support/window_test_main.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "app/app_title.h"
 #include "filelist/file_list_view.h"
 #include "support/fake_platform.h"
-#include "support/test_main.h"
+#include "support/window_test_main.h"
 
 #include <QFile>
 #include <QGroupBox>

@@ -1,4 +1,5 @@
 #include "join/join_engine.h"
+#include "join/path_list_host.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/test_main.h"
@@ -51,21 +52,15 @@ Run runProgram(const QStringList& arguments, const QByteArray& input = {},
 // What the window's engine writes for the same files.
 QByteArray engineJoin(const QString& direction, const QStringList& paths, const QByteArray& sep,
                       const QString& output) {
-    struct Callbacks : JoinCallbacks {
-        QStringList paths;
-        QByteArray sep;
-        std::optional<QString> beginFile(int index) override { return paths.value(index - 1); }
-        QByteArray separator() override { return sep; }
-        bool cancelled() override { return false; }
-        void failed(int, const QString&, const QString&) override {}
-    } callbacks;
-    callbacks.paths = paths;
-    callbacks.sep = sep;
-    const JoinIntoFile join =
-        direction == QStringLiteral("vertical")     ? static_cast<JoinIntoFile>(joinVertically)
-        : direction == QStringLiteral("horizontal") ? static_cast<JoinIntoFile>(joinHorizontally)
-                                                    : static_cast<JoinIntoFile>(mergeByTime);
-    join(int(paths.size()), output, callbacks);
+    PathListHost host(paths);
+    JoinRequest request;
+    request.direction = direction == QStringLiteral("vertical")     ? JoinDirection::Vertical
+                        : direction == QStringLiteral("horizontal") ? JoinDirection::Horizontal
+                                                                    : JoinDirection::ByTime;
+    request.fileCount = int(paths.size());
+    request.separator = sep;
+    request.outputPath = output;
+    runJoin(request, host);
     return readFile(output);
 }
 
@@ -195,7 +190,14 @@ class TestCommandLine : public QObject {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown option")
-            << QStringList{"--bogus", "a.log"} << "Unknown option 'bogus'.";
+            << QStringList{"--sinse=2026-12-13", "a.log"} << "--sinse: unknown option";
+        QTest::newRow("unknown short option") << QStringList{"-x", "a.log"} << "-x: unknown option";
+        QTest::newRow("switch given a value")
+            << QStringList{"--label=yes", "a.log"} << "--label: takes no value";
+        QTest::newRow("value missing at the end")
+            << QStringList{"a.log", "--output"} << "--output: needs a value (PATH)";
+        QTest::newRow("window not first")
+            << QStringList{"a.log", "--window"} << "--window must come first";
         QTest::newRow("no files") << QStringList{"--join=vertical"} << "no files to join";
         QTest::newRow("separator without horizontal")
             << QStringList{"--join=time", "--separator=,", "a.log"}
@@ -228,7 +230,7 @@ class TestCommandLine : public QObject {
         const Run run = runProgram(arguments);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QByteArray());
-        QVERIFY2(run.err.startsWith("varrowby: " + message + "\nUsage: varrowby --join="),
+        QVERIFY2(run.err.startsWith("varrowby: " + message + "\nUsage: varrowby [--join="),
                  qPrintable(run.err));
     }
 
@@ -369,10 +371,37 @@ class TestCommandLine : public QObject {
     void helpAndVersion() {
         const Run help = runProgram({QStringLiteral("--help")});
         QCOMPARE(help.status, 0);
-        QVERIFY(help.out.contains("--separator <TEXT>"));
+        // Every option, from the one table that the parser reads too.
+        for (const char* option :
+             {"--join=vertical|horizontal|time", "--separator=TEXT", "--output=PATH", "--label",
+              "--since=TIME", "--until=TIME", "--line-end=lf|crlf", "--time-format=PATTERN",
+              "--window", "-h, --help", "-v, --version"})
+            QVERIFY2(help.out.contains(option), option);
+        QVERIFY(help.out.startsWith("Usage: varrowby [--join="));
         const Run version = runProgram({QStringLiteral("--version")});
         QCOMPARE(version.status, 0);
         QCOMPARE(version.out, QByteArray("varrowby 1.0\n"));
+    }
+
+    // Every option that takes a value takes it after "=" or after a blank, as
+    // --help shows it.
+    void valuesAfterABlank() {
+        Files f;
+        const QString early = writeFile(f.path("early.log"),
+                                        "2026-12-12T23:00:00 before\n"
+                                        "2026-12-13T01:00:00 after\n");
+        const QString late = writeFile(f.path("late.log"), "2026-12-13T02:00:00 late\n");
+        const QString output = f.path("out.log");
+        const Run run =
+            runProgram({"--join", "time", "--since", "2026-12-13", "--until", "2026-12-13T02:00",
+                        "--line-end", "crlf", "--output", output, early, late});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(readFile(output), QByteArray("2026-12-13T01:00:00 after\r\n"));
+        const Run sideBySide =
+            runProgram({"--join", "horizontal", "--separator", "|", early, late});
+        QCOMPARE(sideBySide.out, QByteArray("2026-12-12T23:00:00 before|2026-12-13T02:00:00 late\n"
+                                            "2026-12-13T01:00:00 after\n"));
     }
 
     // A full device for standard output, a size limit for a file: status 2, and

@@ -3,7 +3,7 @@
 #include "platform/file_list.h"
 #include "support/fake_platform.h"
 #include "support/files.h"
-#include "support/test_main.h"
+#include "support/window_test_main.h"
 
 #include <QPushButton>
 #include <QScrollBar>

@@ -3,7 +3,7 @@
 #include "platform/qt_dialogs.h"
 #include "support/fake_platform.h"
 #include "support/files.h"
-#include "support/test_main.h"
+#include "support/window_test_main.h"
 
 #include <QApplication>
 #include <QHeaderView>

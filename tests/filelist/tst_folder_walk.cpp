@@ -1,5 +1,5 @@
 #include "filelist/folder_walk.h"
-#include "platform/file_tests.h"
+#include "platform/files/file_tests.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/recorders.h"

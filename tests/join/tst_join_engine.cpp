@@ -1,5 +1,5 @@
+#include "join/input/line_reader.h"
 #include "join/join_engine.h"
-#include "join/line_reader.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/test_main.h"
@@ -13,31 +13,57 @@ using namespace varrowby::test;
 
 namespace {
 
-// Serves the engine a fixed list of paths and one separator.
-struct ListCallbacks : JoinCallbacks {
+// Serves the engine a fixed list of paths, and keeps what it reports. With
+// `stopAfter`, says stop at the first block or entry once that file began.
+struct ListCallbacks : JoinHost {
     QStringList paths;
     QByteArray separatorText;
-    int cancelAfter = -1;
+    int stopAfter = -1;
+    qint64 stopAfterBytes = -1;
+    qint64 bytesRead = 0;
     int begun = 0;
     QStringList failures;  // "<step>: <description>"
     QStringList stampless;
 
-    std::optional<QString> beginFile(int index) override {
+    Flow beginFile(int index, std::optional<InputName>& file) override {
         begun = index;
-        return paths.value(index - 1);
+        if (index <= paths.size())
+            file = InputName{paths[index - 1], QFile::encodeName(paths[index - 1])};
+        return flow();
     }
-    QByteArray separator() override { return separatorText; }
-    bool cancelled() override { return cancelAfter >= 0 && begun > cancelAfter; }
+    Flow read(qint64 bytes) override {
+        bytesRead += bytes;
+        return flow();
+    }
+    Flow wroteEntry() override { return flow(); }
     void noTimestamps(const QString& path) override { stampless << path; }
-    void failed(int step, const QString& reason, const QString& path) override {
-        failures << QString::number(step) + QStringLiteral(": ") + reason + QStringLiteral(": ") +
-                        path;
+    void failed(int step, const IoError& error) override {
+        failures << QString::number(step) + QStringLiteral(": ") + error.reason +
+                        QStringLiteral(": ") + error.path;
+    }
+    Flow flow() const {
+        const bool stop = (stopAfter >= 0 && begun > stopAfter) ||
+                          (stopAfterBytes >= 0 && bytesRead > stopAfterBytes);
+        return stop ? Flow::Stop : Flow::GoOn;
     }
 };
 
+JoinOutcome join(JoinDirection direction, ListCallbacks& callbacks, const QString& output) {
+    JoinRequest request;
+    request.direction = direction;
+    request.fileCount = int(callbacks.paths.size());
+    request.separator = callbacks.separatorText;
+    request.outputPath = output;
+    return runJoin(request, callbacks);
+}
+
 JoinOutcome run(bool vertical, ListCallbacks& callbacks, const QString& output) {
-    return vertical ? joinVertically(int(callbacks.paths.size()), output, callbacks)
-                    : joinHorizontally(int(callbacks.paths.size()), output, callbacks);
+    return join(vertical ? JoinDirection::Vertical : JoinDirection::Horizontal, callbacks, output);
+}
+
+JoinOutcome mergeFiles(int fileCount, const QString& output, ListCallbacks& callbacks) {
+    Q_ASSERT(fileCount == callbacks.paths.size());
+    return join(JoinDirection::ByTime, callbacks, output);
 }
 
 QByteArray bigFile(qsizetype size) {
@@ -148,14 +174,13 @@ class TestJoinEngine : public QObject {
         }
     }
 
-    // Many files of uneven lengths, each with its own separator, against the
-    // rows built the plain way: row j grows by separator + line j for a file
-    // that has the row already, and a file's extra lines begin rows of their own.
+    // Many files of uneven lengths against the rows built the plain way: row j
+    // grows by separator + line j for a file that has the row already, and a
+    // file's extra lines begin rows of their own.
     void manyUnevenFilesMatchThePlainRows() {
         QTemporaryDir dir;
-        struct PerFile : ListCallbacks {
-            QByteArray separator() override { return QByteArray::number(begun % 3) + ':'; }
-        } callbacks;
+        ListCallbacks callbacks;
+        callbacks.separatorText = "|:";
         QList<QByteArray> rows;
         for (int file = 1; file <= 60; ++file) {
             const int lines = (file * 7) % 13;  // 0 lines is an empty file: one empty line
@@ -163,7 +188,7 @@ class TestJoinEngine : public QObject {
             for (int j = 0; j < lines; ++j)
                 bytes += "f" + QByteArray::number(file) + "l" + QByteArray::number(j) + "\n";
             callbacks.paths << writeFile(dir.filePath(QString::number(file)), bytes);
-            const QByteArray separator = QByteArray::number(file % 3) + ':';
+            const QByteArray separator = "|:";
             const qsizetype rowsBefore = rows.size();
             const QList<QByteArray> own =
                 lines == 0 ? QList<QByteArray>{""} : bytes.chopped(1).split('\n');
@@ -322,16 +347,38 @@ class TestJoinEngine : public QObject {
                  QStringList());
     }
 
-    void cancelledRunWritesNothing() {
+    // A stop said at a block read ends the run there, in every direction, also
+    // while the first file of a merge stays the earliest: nothing is written and
+    // the rest of the file is not read.
+    void stoppedRunWritesNothing_data() {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("vertical") << int(JoinDirection::Vertical);
+        QTest::newRow("horizontal") << int(JoinDirection::Horizontal);
+        QTest::newRow("merge by time") << int(JoinDirection::ByTime);
+    }
+    void stoppedRunWritesNothing() {
+        QFETCH(int, direction);
         QTemporaryDir dir;
         const QString output = writeFile(dir.filePath(QStringLiteral("joined.log")), "earlier");
+        QByteArray early;
+        for (int k = 0; early.size() < (24 << 20); ++k)
+            early += "2026-12-13T09:00:00." + QByteArray::number(100000 + k) + "Z a line\n";
         ListCallbacks callbacks;
-        callbacks.paths = {writeFile(dir.filePath(QStringLiteral("a")), bigFile(2 << 20)),
-                           writeFile(dir.filePath(QStringLiteral("b")), "b")};
-        callbacks.cancelAfter = 1;
-        QCOMPARE(run(true, callbacks, output), JoinOutcome::Cancelled);
+        callbacks.paths = {
+            writeFile(dir.filePath(QStringLiteral("a")), early),
+            writeFile(dir.filePath(QStringLiteral("b")), "2026-12-13T10:00:00Z b\n")};
+        callbacks.stopAfterBytes = 4 << 20;
+        QCOMPARE(join(JoinDirection(direction), callbacks, output), JoinOutcome::Cancelled);
+        QVERIFY2(callbacks.bytesRead < (12 << 20),
+                 qPrintable(QString::number(callbacks.bytesRead)));
         QCOMPARE(readFile(output), QByteArray("earlier"));
         QCOMPARE(folderEntries(dir.path()), (QStringList{"a", "b", "joined.log"}));
+
+        ListCallbacks atSecondFile;  // and at the next file's turn
+        atSecondFile.paths = callbacks.paths;
+        atSecondFile.stopAfter = 1;
+        QCOMPARE(join(JoinDirection(direction), atSecondFile, output), JoinOutcome::Cancelled);
+        QCOMPARE(readFile(output), QByteArray("earlier"));
     }
 
     // Entries in time order: a timestamped line and the lines after it that have none.
@@ -382,7 +429,7 @@ class TestJoinEngine : public QObject {
         for (qsizetype k = 0; k < files.size(); ++k)
             callbacks.paths << writeFile(dir.filePath(QString::number(k)), files[k]);
         const QString output = dir.filePath(QStringLiteral("joined.log"));
-        QCOMPARE(varrowby::mergeByTime(int(files.size()), output, callbacks), JoinOutcome::Written);
+        QCOMPARE(mergeFiles(int(files.size()), output, callbacks), JoinOutcome::Written);
         QCOMPARE(callbacks.failures, QStringList());
         QCOMPARE(readFile(output), joined);
     }
@@ -446,7 +493,7 @@ class TestJoinEngine : public QObject {
         callbacks.paths = {writeFile(dir.filePath(QStringLiteral("a")), parts[0]),
                            writeFile(dir.filePath(QStringLiteral("b")), parts[1])};
         const QString output = dir.filePath(QStringLiteral("joined.log"));
-        QCOMPARE(varrowby::mergeByTime(2, output, callbacks), JoinOutcome::Written);
+        QCOMPARE(mergeFiles(2, output, callbacks), JoinOutcome::Written);
         QCOMPARE(callbacks.stampless, QStringList());
         QCOMPARE(readFile(output), original.replace("\n", "\r\n"));
     }
@@ -481,9 +528,8 @@ class TestJoinEngine : public QObject {
         callbacks.paths = {writeFile(dir.filePath(QStringLiteral("a")), files[0]),
                            writeFile(dir.filePath(QStringLiteral("b")), files[1])};
         const QString output = dir.filePath(QStringLiteral("joined.log"));
-        QCOMPARE(
-            merge ? varrowby::mergeByTime(2, output, callbacks) : run(false, callbacks, output),
-            JoinOutcome::Written);
+        QCOMPARE(merge ? mergeFiles(2, output, callbacks) : run(false, callbacks, output),
+                 JoinOutcome::Written);
         QByteArray expected;
         for (qsizetype k = 0; k < lines[0].size(); ++k)
             expected += merge ? lines[0][k] + "\r\n" + lines[1][k] + "\r\n"
@@ -501,7 +547,7 @@ class TestJoinEngine : public QObject {
                            writeFile(dir.filePath(QStringLiteral("plain")), "one\ntwo\n"),
                            writeFile(dir.filePath(QStringLiteral("empty")), "")};
         const QString output = dir.filePath(QStringLiteral("joined.log"));
-        QCOMPARE(varrowby::mergeByTime(3, output, callbacks), JoinOutcome::Written);
+        QCOMPARE(mergeFiles(3, output, callbacks), JoinOutcome::Written);
         QCOMPARE(callbacks.stampless, QStringList{callbacks.paths[1]});
         QCOMPARE(readFile(output), QByteArray("one\r\ntwo\r\n2026-12-13T10:00:01Z a\r\n"));
     }
@@ -521,7 +567,7 @@ class TestJoinEngine : public QObject {
         callbacks.paths = {
             syslog, writeFile(dir.filePath(QStringLiteral("app")), "2027-01-01 00:00:01 app\n")};
         const QString output = dir.filePath(QStringLiteral("joined.log"));
-        QCOMPARE(varrowby::mergeByTime(2, output, callbacks), JoinOutcome::Written);
+        QCOMPARE(mergeFiles(2, output, callbacks), JoinOutcome::Written);
         QCOMPARE(readFile(output), QByteArray("Dec 31 23:59:58 host old\r\n2027-01-01 00:00:01 "
                                               "app\r\nJan  1 00:00:02 host new\r\n"));
     }
@@ -535,26 +581,12 @@ class TestJoinEngine : public QObject {
             writeFile(dir.filePath(QStringLiteral("a")), "2026-12-13T10:00:02Z a\n" + trace),
             writeFile(dir.filePath(QStringLiteral("b")), "2026-12-13T10:00:01Z b\n")};
         const QString output = dir.filePath(QStringLiteral("joined.log"));
-        QCOMPARE(varrowby::mergeByTime(2, output, callbacks), JoinOutcome::Written);
+        QCOMPARE(mergeFiles(2, output, callbacks), JoinOutcome::Written);
         QByteArray expected = "2026-12-13T10:00:01Z b\r\n2026-12-13T10:00:02Z a\r\n" + trace;
         expected.replace("\n", "\r\n");
         expected.replace("\r\r\n", "\r\n");
         QCOMPARE(readFile(output).size(), expected.size() + 2);
         QVERIFY(readFile(output) == expected + "\r\n");
-    }
-
-    // The separator is asked again for every file, after its yield.
-    void separatorAskedPerFile() {
-        QTemporaryDir dir;
-        struct Changing : ListCallbacks {
-            QByteArray separator() override { return begun == 2 ? "," : ";"; }
-        } callbacks;
-        callbacks.paths = {writeFile(dir.filePath(QStringLiteral("a")), "a1\na2"),
-                           writeFile(dir.filePath(QStringLiteral("b")), "b1"),
-                           writeFile(dir.filePath(QStringLiteral("c")), "c1\nc2")};
-        const QString output = dir.filePath(QStringLiteral("joined.log"));
-        QCOMPARE(run(false, callbacks, output), JoinOutcome::Written);
-        QCOMPARE(readFile(output), QByteArray("a1,b1;c1\r\na2;c2\r\n"));
     }
 };
 

@@ -1,10 +1,10 @@
 #include "filelist/file_list_view.h"
 #include "platform/file_list.h"
-#include "platform/quit_signals.h"
+#include "platform/signals/quit_signals.h"
 #include "support/fake_platform.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
-#include "support/test_main.h"
+#include "support/window_test_main.h"
 
 #include <sys/stat.h>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "join/stamp_clock.h"
-#include "join/stamp_learner.h"
-#include "join/timestamps/time_pattern.h"
+#include "join/stamps/stamp_clock.h"
+#include "join/stamps/stamp_learner.h"
+#include "join/stamps/time_pattern.h"
 #include "support/test_main.h"
 
 #include <QDateTime>

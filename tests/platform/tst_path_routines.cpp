@@ -1,4 +1,4 @@
-#include "platform/path_routines.h"
+#include "platform/files/path_routines.h"
 #include "support/files.h"
 #include "support/test_main.h"
 

@@ -4,7 +4,7 @@
 #include "support/fake_platform.h"
 #include "support/files.h"
 #include "support/recorders.h"
-#include "support/test_main.h"
+#include "support/window_test_main.h"
 
 #include <QPushButton>
 

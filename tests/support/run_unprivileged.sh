@@ -11,6 +11,6 @@ trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/"
 chmod 755 "$work" "$work/$(basename "$program")"
 cd "$work"
-exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
+setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env HOME="$work" XDG_CONFIG_HOME="$work/.config" TMPDIR=/tmp \
     "$work/$(basename "$program")" "$@"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -28,5 +27,4 @@ inline QTemporaryDir& useTemporaryHome() {
         return QTest::qExec(&test, argc, argv); \
     }
 
-#define VARROWBY_GUI_TEST_MAIN(TestClass) VARROWBY_TEST_MAIN(QApplication, TestClass)
 #define VARROWBY_CORE_TEST_MAIN(TestClass) VARROWBY_TEST_MAIN(QCoreApplication, TestClass)

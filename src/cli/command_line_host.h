@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cli/command_line_request.h"
+#include "cli/terminal_progress.h"
+#include "join/join_host.h"
+
+namespace varrowby {
+
+// The engine's host for a join of files named on the command line: messages
+// on standard error, the progress line. A signal ends the program at once, so
+// the run always goes on.
+class CommandLineHost final : public JoinHost {
+  public:
+    CommandLineHost(const CommandLineRequest& request, TerminalProgress* progress)
+        : request_(request), progress_(progress) {}
+
+    Flow beginFile(int index, std::optional<InputName>& file) override;
+    Flow read(qint64 bytes) override;
+    Flow wroteEntry() override { return Flow::GoOn; }
+    void failed(int step, const IoError& error) override;
+    void noTimestamps(const QString& shownName) override;
+
+    int leftOut() const { return leftOut_; }
+    // The output was a pipe whose reader went away (| head).
+    bool outputClosed() const { return outputClosed_; }
+
+  private:
+    const CommandLineRequest& request_;
+    TerminalProgress* progress_;
+    int leftOut_ = 0;
+    bool outputClosed_ = false;
+};
+
+}  // namespace varrowby

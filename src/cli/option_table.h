@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace varrowby {
+
+// One option of the command line: its long name, the name of its value (none
+// for a switch) and what it does. The table is the one source of the parser,
+// the usage line and --help.
+struct OptionSpec {
+    const char* name;
+    const char* valueName;  // nullptr: takes no value
+    const char* help;
+    char shortName = 0;  // 0: none
+};
+
+const QList<OptionSpec>& commandLineOptions();
+
+// The arguments read against the table, as their bytes: the options given
+// (the last one counts when one is given twice) and the files in order.
+struct ReadArguments {
+    std::map<std::string, QByteArray> options;
+    QList<QByteArray> files;
+
+    bool has(const char* name) const { return options.count(name) > 0; }
+    std::optional<QByteArray> value(const char* name) const {
+        const auto found = options.find(name);
+        return found == options.end() ? std::nullopt : std::optional(found->second);
+    }
+};
+
+// Reads argv: "--name=value" and "--name value" for every option that takes a
+// value, "--" ends the options, "-" is a file. On an unknown or misplaced
+// option, the message that names it ("--sinse: unknown option").
+std::optional<ReadArguments> readArguments(int argc, char* argv[], QString& error);
+
+// "Usage: varrowby [--join=...] ... FILE..." from the table.
+QString usageLine();
+// The whole of --help.
+QString helpText();
+
+}  // namespace varrowby

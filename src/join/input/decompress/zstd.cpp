@@ -1,0 +1,45 @@
+// zstd through libzstd.
+#include "join/input/decompress/decompressor.h"
+
+#include <zstd.h>
+
+namespace varrowby {
+
+namespace {
+
+class ZstdDecompressor : public Decompressor {
+  public:
+    ~ZstdDecompressor() override { ZSTD_freeDCtx(context_); }
+    bool begin() override {
+        if (!context_) context_ = ZSTD_createDCtx();
+        return context_ && !ZSTD_isError(ZSTD_DCtx_reset(context_, ZSTD_reset_session_only));
+    }
+    Step run(const unsigned char*& in, std::size_t& inLeft, char*& out,
+             std::size_t& outLeft) override {
+        ZSTD_inBuffer input{in, inLeft, 0};
+        ZSTD_outBuffer output{out, outLeft, 0};
+        const std::size_t result = ZSTD_decompressStream(context_, &output, &input);
+        in += input.pos;
+        inLeft -= input.pos;
+        out += output.pos;
+        outLeft -= output.pos;
+        if (ZSTD_isError(result)) {
+            error_ = QString::fromLatin1(ZSTD_getErrorName(result));
+            return Step::Failed;
+        }
+        return result == 0 ? Step::StreamEnded : Step::Going;
+    }
+    QString error() const override { return error_; }
+
+  private:
+    ZSTD_DCtx* context_ = nullptr;
+    QString error_;
+};
+
+}  // namespace
+
+std::unique_ptr<Decompressor> makeZstdDecompressor() {
+    return std::make_unique<ZstdDecompressor>();
+}
+
+}  // namespace varrowby

@@ -1,0 +1,207 @@
+#include "join/input/join_input.h"
+
+#include "join/input/decompress/decompressor.h"
+#include "join/input/spill_file.h"
+#include "platform/files/input_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace varrowby {
+
+namespace {
+constexpr qsizetype kLongestMagic = 6;
+}  // namespace
+
+// The compressed bytes read ahead of the decoder.
+struct JoinInput::Compressed {
+    std::vector<unsigned char> buffer = std::vector<unsigned char>(size_t(256) << 10);
+    const unsigned char* next = nullptr;
+    std::size_t left = 0;
+    bool fileEnded = false;
+    bool inStream = false;  // a stream has begun and not ended yet
+};
+
+JoinInput::JoinInput() = default;
+JoinInput::~JoinInput() = default;
+
+bool JoinInput::open(const QString& path) {
+    return open(QFile::encodeName(path));
+}
+
+bool JoinInput::open(const QByteArray& nativePath) {
+    nativePath_ = nativePath;
+    const int fd = openInputFile(nativePath, error_);
+    if (fd < 0) return false;
+    if (!file_.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                    QFileDevice::AutoCloseHandle)) {
+        error_ = file_.errorString();
+        return false;
+    }
+    noteLastChange();
+    return startReading();
+}
+
+bool JoinInput::openStandardInput() {
+    standardInput_ = true;
+    if (keeping_) kept_ = std::make_unique<SpillFile>();
+    if (!file_.open(fileno(stdin), QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        error_ = file_.errorString();
+        return false;
+    }
+    noteLastChange();
+    return startReading();
+}
+
+// Reads the first bytes to know the format; they are handed on first.
+bool JoinInput::startReading() {
+    head_.resize(kLongestMagic);
+    qint64 got = 0;
+    while (got < kLongestMagic) {
+        const qint64 more = readFile(head_.data() + got, kLongestMagic - got);
+        if (more < 0) return false;
+        if (more == 0) break;
+        got += more;
+    }
+    head_.truncate(got);
+    decoder_ = decompressorFor(head_.constData(), size_t(head_.size()));
+    compressed_.reset();
+    if (decoder_) compressed_ = std::make_unique<Compressed>();
+    return true;
+}
+
+void JoinInput::close() {
+    file_.close();
+    decoder_.reset();
+    compressed_.reset();
+    head_.clear();
+}
+
+qint64 JoinInput::fail(const QString& reason) {
+    error_ = reason;
+    close();
+    return -1;
+}
+
+qint64 JoinInput::read(char* into, qint64 room) {
+    return decoder_ ? readDecompressed(into, room) : readRaw(into, room);
+}
+
+void JoinInput::count(qint64 bytes) {
+    consumed_ += bytes;
+    if (consumed_ > counted_) {
+        untold_ += consumed_ - counted_;
+        counted_ = consumed_;
+        if (!countLater_) tellCounted();
+    }
+}
+
+void JoinInput::tellCounted() {
+    if (untold_ > 0 && counter_) counter_(untold_);
+    untold_ = 0;
+}
+
+// The file's bytes as they are: the first bytes held back, then the rest.
+qint64 JoinInput::readRaw(char* into, qint64 room) {
+    if (!head_.isEmpty()) {
+        const qint64 count = std::min(room, qint64(head_.size()));
+        std::memcpy(into, head_.constData(), size_t(count));
+        head_.remove(0, count);
+        return count;
+    }
+    return readFile(into, room);
+}
+
+qint64 JoinInput::readFile(char* into, qint64 room) {
+    if (kept_ && keptRead_ < kept_->size()) {  // read again what standard input gave
+        const qint64 got = kept_->readAt(keptRead_, into, room);
+        if (got < 0) return fail(kept_->errorString());
+        keptRead_ += got;
+        count(got);
+        return got;
+    }
+    if (kept_ && !keeping_) kept_.reset();  // all read again, and not needed any more
+    if (liveEnded_) return 0;
+    const qint64 got = file_.read(into, room);
+    if (got < 0) return fail(file_.errorString());
+    if (got == 0 && standardInput_) liveEnded_ = true;
+    if (kept_ && keeping_ && got > 0) {
+        if (!kept_->append(into, got)) return fail(kept_->errorString());
+        keptRead_ += got;
+    }
+    count(got);
+    return got;
+}
+
+qint64 JoinInput::readDecompressed(char* into, qint64 room) {
+    Compressed& c = *compressed_;
+    char* out = into;
+    std::size_t outLeft = std::size_t(room);
+    while (outLeft == std::size_t(room)) {  // until some content came out
+        if (c.left == 0) {
+            if (c.fileEnded) {
+                if (c.inStream)
+                    return fail(QStringLiteral("Compressed data ends early (truncated file)"));
+                return 0;
+            }
+            const qint64 got =
+                readRaw(reinterpret_cast<char*>(c.buffer.data()), qint64(c.buffer.size()));
+            if (got < 0) return -1;
+            c.fileEnded = got == 0;
+            c.next = c.buffer.data();
+            c.left = std::size_t(got);
+            continue;
+        }
+        if (!c.inStream) {  // the first stream, or another after the last one
+            // Zero bytes that pad a file after its last stream are not one.
+            while (c.left > 0 && *c.next == 0) {
+                ++c.next;
+                --c.left;
+            }
+            if (c.left == 0) continue;
+            if (!decoder_->begin()) return fail(QStringLiteral("Decompression failed"));
+            c.inStream = true;
+        }
+        const Decompressor::Step step = decoder_->run(c.next, c.left, out, outLeft);
+        if (step == Decompressor::Step::StreamEnded) c.inStream = false;
+        if (step == Decompressor::Step::Failed)
+            return fail(QStringLiteral("Corrupt compressed data (%1)").arg(decoder_->error()));
+    }
+    return room - qint64(outLeft);
+}
+
+void JoinInput::keepForRewind() {
+    keeping_ = true;
+    if (standardInput_ && !kept_) kept_ = std::make_unique<SpillFile>();
+}
+
+void JoinInput::forgetRewind() {
+    keeping_ = false;
+}
+
+bool JoinInput::rewind() {
+    consumed_ = 0;
+    if (standardInput_) {
+        if (!kept_) {
+            fail(QStringLiteral("Standard input cannot be read twice"));
+            return false;
+        }
+        keptRead_ = 0;
+        return startReading();
+    }
+    close();
+    error_.clear();
+    return open(nativePath_);
+}
+
+QDateTime JoinInput::lastChange() const {
+    return lastChange_;
+}
+
+void JoinInput::noteLastChange() {
+    lastChange_ = lastChangeOf(file_.handle());
+    if (!lastChange_.isValid()) lastChange_ = QDateTime::currentDateTime();
+}
+
+}  // namespace varrowby

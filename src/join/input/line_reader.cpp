@@ -1,0 +1,189 @@
+#include "join/input/line_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace varrowby {
+
+LineReader::~LineReader() {
+    stopReadingAhead();
+}
+
+bool LineReader::start(qsizetype bufferSize, bool readAhead) {
+    // Room for the whole file when it is small, so its handle need not stay open.
+    const qint64 size = input_.knownSize();
+    if (readAhead && size > 4 * bufferSize) {
+        spare_.resize(size_t(bufferSize));
+        input_.countLater(true);  // the counter is told on this thread
+        ahead_ = std::make_unique<ReadAhead>(
+            [this](char* into, qint64 room) { return input_.read(into, room); });
+    }
+    const qsizetype room = size >= 0 && size < bufferSize ? qsizetype(size) + 1 : bufferSize;
+    buffer_.resize(size_t(std::max<qsizetype>(room, 16)));
+    if (!fill()) return error().isEmpty();
+    while (size >= 0 && contentBytes_ < size && end_ < qsizetype(buffer_.size()) && fill()) {
+    }
+    if (!error().isEmpty()) return false;
+    if (size >= 0 && contentBytes_ == size) {  // all read: let the handle go now
+        atEnd_ = true;
+        input_.close();
+    }
+    return true;
+}
+
+// Moves the unread rest to the front and reads more after it. False at the
+// end of the file or on error.
+bool LineReader::fill() {
+    if (ahead_) return fillAhead();
+    if (atEnd_) return false;
+    if (begin_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + begin_, size_t(end_ - begin_));
+        discarded_ += begin_;
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    const qint64 got = input_.read(buffer_.data() + end_, qint64(buffer_.size()) - end_);
+    if (got <= 0) {
+        atEnd_ = true;
+        input_.close();
+        return false;
+    }
+    end_ += got;
+    contentBytes_ += got;
+    return true;
+}
+
+// The same with the next block read ahead: the block that came into the spare
+// buffer (while the lines before were worked on) takes the unread rest in
+// front of it and becomes the buffer; the next block is then asked for.
+bool LineReader::fillAhead() {
+    const qsizetype capacity = qsizetype(buffer_.size());
+    const qsizetype headroom = capacity / 2;
+    if (spareBegin_ == spareEnd_) {
+        if (atEnd_) return false;
+        const qint64 got = ahead_->inFlight()
+                               ? ahead_->finish()
+                               : input_.read(spare_.data() + headroom, capacity - headroom);
+        input_.tellCounted();
+        if (got <= 0) {
+            atEnd_ = true;
+            input_.close();
+            return false;
+        }
+        spareBegin_ = headroom;
+        spareEnd_ = headroom + got;
+    }
+    const qsizetype rest = end_ - begin_;
+    discarded_ += begin_;
+    if (rest <= spareBegin_) {  // the rest fits in front of the new block
+        std::memcpy(spare_.data() + spareBegin_ - rest, buffer_.data() + begin_, size_t(rest));
+        buffer_.swap(spare_);
+        begin_ = spareBegin_ - rest;
+        end_ = spareEnd_;
+        contentBytes_ += spareEnd_ - spareBegin_;
+        spareBegin_ = spareEnd_ = 0;
+        swapped_ = true;
+    } else {  // a long rest: it goes to the front, and as much of the block as fits after it
+        std::memmove(buffer_.data(), buffer_.data() + begin_, size_t(rest));
+        begin_ = 0;
+        const qsizetype taken = std::min(capacity - rest, spareEnd_ - spareBegin_);
+        std::memcpy(buffer_.data() + rest, spare_.data() + spareBegin_, size_t(taken));
+        end_ = rest + taken;
+        spareBegin_ += taken;
+        contentBytes_ += taken;
+        if (spareBegin_ == spareEnd_) spareBegin_ = spareEnd_ = 0;
+    }
+    if (spareBegin_ == spareEnd_ && !atEnd_)
+        ahead_->start(spare_.data() + headroom, capacity - headroom);
+    return true;
+}
+
+void LineReader::stopReadingAhead() {
+    if (ahead_ && ahead_->inFlight()) {
+        ahead_->finish();
+        input_.tellCounted();
+    }
+    spareBegin_ = spareEnd_ = 0;
+}
+
+bool LineReader::take(std::string_view& piece, bool& last, bool lineStart) {
+    qsizetype searched = begin_;
+    for (;;) {
+        const char* data = buffer_.data();
+        if (const void* lf = std::memchr(data + searched, '\n', size_t(end_ - searched))) {
+            const qsizetype at = static_cast<const char*>(lf) - data;
+            qsizetype stop = at;
+            if (stop > begin_ && data[stop - 1] == '\r') --stop;
+            piece = std::string_view(data + begin_, size_t(stop - begin_));
+            begin_ = at + 1;
+            inLine_ = false;
+            last = true;
+            return true;
+        }
+        if (!atEnd_ && (begin_ > 0 || end_ < qsizetype(buffer_.size()))) {
+            const qsizetype searchedBytes = end_ - begin_;
+            fill();
+            searched = begin_ + searchedBytes;  // the part already searched, where it stands now
+            continue;
+        }
+        if (atEnd_) {
+            if (!error().isEmpty()) return false;
+            // A terminator at the very end starts no further line, but an
+            // empty file is one empty line.
+            if (lineStart && begin_ == end_ && anyLine_) return false;
+            piece = std::string_view(buffer_.data() + begin_, size_t(end_ - begin_));
+            begin_ = end_;
+            inLine_ = false;
+            last = true;
+            return true;
+        }
+        // The buffer is full of one line: hand it on, all but a CR at its
+        // end, which may be the first half of the line's CR LF.
+        qsizetype stop = end_;
+        if (data[stop - 1] == '\r') --stop;
+        piece = std::string_view(data + begin_, size_t(stop - begin_));
+        begin_ = stop;
+        inLine_ = true;
+        last = false;
+        return true;
+    }
+}
+
+bool LineReader::nextLine(std::string_view& piece, bool& last) {
+    if (inLine_ && !skipRest()) return false;
+    if (!take(piece, last, true)) return false;
+    anyLine_ = true;
+    return true;
+}
+
+bool LineReader::nextPiece(std::string_view& piece, bool& last) {
+    if (!inLine_) return false;
+    return take(piece, last, false);
+}
+
+bool LineReader::skipRest() {
+    std::string_view piece;
+    bool last = false;
+    while (inLine_)
+        if (!take(piece, last, false)) return false;
+    return true;
+}
+
+bool LineReader::rewind() {
+    inLine_ = false;
+    anyLine_ = false;
+    stopReadingAhead();
+    if (discarded_ == 0 && !swapped_) {  // everything read so far is still in the buffer
+        begin_ = 0;
+        return true;
+    }
+    if (!input_.rewind()) return false;
+    begin_ = end_ = 0;
+    discarded_ = 0;
+    swapped_ = false;
+    contentBytes_ = 0;
+    atEnd_ = false;
+    return true;
+}
+
+}  // namespace varrowby

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "join/input/join_input.h"
+#include "join/input/read_ahead.h"
+
+#include <QString>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace varrowby {
+
+// Reads one file line by line through a buffer of its own, which never grows:
+// a line longer than the buffer comes in pieces. LF and CR LF end a line; a
+// terminator at the very end starts no further line; an empty file is one
+// empty line; a lone CR is an ordinary byte. A small file is read whole when
+// it starts, and closed at once.
+class LineReader {
+  public:
+    LineReader() = default;
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // The input to read lines from; open it, then start().
+    JoinInput& input() { return input_; }
+    // Starts reading the opened input with a buffer of about `bufferSize`;
+    // false when it cannot be read (error() tells why). With `readAhead`, a
+    // large plain file has its next block read on a thread of its own while
+    // the lines of the block before are worked on.
+    bool start(qsizetype bufferSize, bool readAhead = false);
+
+    // The next line's first piece: the whole line, or as much of it as the
+    // buffer holds (always its first 64 KiB or more). `last` tells whether the
+    // line ends with this piece. Valid until the next call. False at the end
+    // of the file or on a read error (error() is then set).
+    bool nextLine(std::string_view& piece, bool& last);
+    // The next piece of a line whose last piece has not come yet.
+    bool nextPiece(std::string_view& piece, bool& last);
+    // Passes over the rest of the current line; false on a read error.
+    bool skipRest();
+
+    // Back to the file's first line. A file still whole in the buffer is not
+    // read again; any other input must have been told to keep for rewind.
+    bool rewind();
+
+    // Why reading failed, or nothing. While a block is read ahead the input
+    // belongs to that thread and is not looked at: reading stops at the first
+    // failure, so none can be known from before, and this one shows when the
+    // block is taken.
+    const QString& error() const {
+        static const QString none;
+        return ahead_ && ahead_->inFlight() ? none : input_.error();
+    }
+    // Bytes of content read so far.
+    qint64 contentBytes() const { return contentBytes_; }
+
+  private:
+    bool fill();
+    bool fillAhead();
+    bool take(std::string_view& piece, bool& last, bool lineStart);
+    void stopReadingAhead();
+
+    JoinInput input_;
+    std::vector<char> buffer_;
+    qsizetype begin_ = 0;
+    qsizetype end_ = 0;
+    qint64 discarded_ = 0;  // bytes that left the buffer's front
+    bool atEnd_ = false;
+    bool anyLine_ = false;
+    bool inLine_ = false;  // the current line has pieces still to come
+    qint64 contentBytes_ = 0;
+
+    // Reading ahead: the next block comes into `spare_` behind room for the
+    // unread rest of the current one, and the two buffers change places.
+    std::vector<char> spare_;
+    std::unique_ptr<ReadAhead> ahead_;  // last: it goes first, before what it writes into
+    qsizetype spareBegin_ = 0;          // a block read into the spare buffer and not yet taken
+    qsizetype spareEnd_ = 0;
+    bool swapped_ = false;  // the file's first byte may no longer be at the buffer's front
+};
+
+}  // namespace varrowby

@@ -1,0 +1,63 @@
+#include "join/input/spill_file.h"
+
+#include "platform/output/unnamed_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+
+namespace varrowby {
+
+SpillFile::~SpillFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool SpillFile::openFile() {
+    const QByteArray folder = QFile::encodeName(QDir::tempPath());
+    fd_ = openScratchFile(folder);
+    if (fd_ < 0) error_ = QString::fromLocal8Bit(std::strerror(errno));
+    return fd_ >= 0;
+}
+
+bool SpillFile::append(const char* data, qint64 size) {
+    if (size_ + size <= kMemoryBound && fd_ < 0) {
+        memory_.append(data, size);
+        size_ += size;
+        return true;
+    }
+    if (fd_ < 0 && !openFile()) return false;
+    qint64 at = size_ - memory_.size();
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd_, data, size_t(size), at);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            error_ = QString::fromLocal8Bit(std::strerror(written < 0 ? errno : ENOSPC));
+            return false;
+        }
+        data += written;
+        size -= written;
+        at += written;
+        size_ += written;
+    }
+    return true;
+}
+
+qint64 SpillFile::readAt(qint64 offset, char* into, qint64 room) {
+    if (offset < memory_.size()) {
+        const qint64 count = std::min(room, qint64(memory_.size()) - offset);
+        std::memcpy(into, memory_.constData() + offset, size_t(count));
+        return count;
+    }
+    if (fd_ < 0 || offset >= size_) return 0;
+    ssize_t got;
+    do {
+        got = ::pread(fd_, into, size_t(std::min(room, size_ - offset)), offset - memory_.size());
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) error_ = QString::fromLocal8Bit(std::strerror(errno));
+    return got;
+}
+
+}  // namespace varrowby

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/files/io_error.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace varrowby {
+
+// Whether the run goes on: the host's answer to each call that hands it a
+// block read or an entry written, so that every loop of the engine can stop.
+enum class Flow { GoOn, Stop };
+
+// An input as the host names it: the text shown in messages, and the bytes it
+// is opened by and labelled with (whatever they are).
+struct InputName {
+    QString shown;
+    QByteArray native;
+};
+
+// What happens during a run, told to whoever runs the engine (the window, the
+// command line). What the run must do is the JoinRequest; the host only sees
+// it happen and says whether to go on.
+class JoinHost {
+  public:
+    virtual ~JoinHost() = default;
+    // Before file `index` (1-based) is read: shows progress, lets the window
+    // work, and names the file (nothing when its entry is gone).
+    virtual Flow beginFile(int index, std::optional<InputName>& file) = 0;
+    // Bytes of input just read, block by block.
+    virtual Flow read(qint64 bytes) = 0;
+    // An entry (a line, a row, a log entry) was written.
+    virtual Flow wroteEntry() = 0;
+    // One failure, under the step it belongs to: why, and the file (an input,
+    // or the output) it concerns.
+    virtual void failed(int step, const IoError& error) = 0;
+    // The merge by time found no stamp it could read in this input: its lines
+    // come first. Said once per file.
+    virtual void noTimestamps(const QString& shownName) = 0;
+};
+
+}  // namespace varrowby

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "join/stamps/log_instant.h"
+#include "join/stamps/stamp_forms.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace varrowby {
+
+enum class JoinDirection {
+    Vertical,    // the files one after another
+    Horizontal,  // line N of every file in row N
+    ByTime,      // the files' entries merged in time order
+};
+
+// The entries the merge by time writes: those at or after `since` and before
+// `until`; with either bound, lines without an instant are left out.
+struct TimeWindow {
+    std::optional<LogInstant> since, until;
+    bool bounded() const { return since || until; }
+    bool holds(LogInstant t) const {
+        return t != kBeforeEveryTime && (!since || !(t < *since)) && (!until || t < *until);
+    }
+};
+
+// Everything a join must do, decided before it starts; the window and the
+// command line each fill one in and hand it to the engine.
+struct JoinRequest {
+    JoinDirection direction = JoinDirection::Vertical;
+    int fileCount = 0;
+    // Between the pieces of a horizontal row.
+    QByteArray separator;
+    // What ends every line the join writes and follows each file of the
+    // vertical join.
+    QByteArray lineEnd = QByteArrayLiteral("\r\n");
+    // Every line, continuation lines too, behind its file's name and ": "
+    // (vertical and by time).
+    bool label = false;
+    TimeWindow timeWindow;
+    // The forms the merge by time tries on each file.
+    std::vector<StampFormInUse> stampForms = builtInStampForms();
+    // "-" names standard input (the command line), not a file of that name.
+    bool dashIsStandardInput = false;
+    // Where runJoin(request, host) writes: a file replaced only when complete.
+    QString outputPath;
+};
+
+}  // namespace varrowby

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "join/stamps/stamp_fields.h"
+
+#include <string_view>
+
+// Byte-level pieces the stamp readers share. Every reader is handed the text
+// from where its stamp may start to the end of the line and reads only bytes.
+namespace varrowby::stamps {
+
+inline bool isDigit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+inline bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+inline bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+inline bool charIs(std::string_view text, std::size_t at, char c) {
+    return at < text.size() && text[at] == c;
+}
+
+// Exactly `count` digits at `at`: their value, or -1.
+inline int digits(std::string_view text, std::size_t at, std::size_t count) {
+    if (at + count > text.size()) return -1;
+    int value = 0;
+    for (std::size_t k = at; k < at + count; ++k) {
+        const unsigned d = static_cast<unsigned char>(text[k] - '0');
+        if (d > 9) return -1;
+        value = value * 10 + int(d);
+    }
+    return value;
+}
+// From `least` to `most` digits at `at`, as many as there are up to `most`: their value,
+// with `at` moved past them; -1 (and `at` unchanged) when fewer.
+int someDigits(std::string_view text, std::size_t& at, std::size_t least, std::size_t most);
+// 1..12 for an English month abbreviation ("Dec") at `at`, 0 otherwise.
+int monthName(std::string_view text, std::size_t at);
+// True for an English weekday abbreviation ("Sun") at `at`.
+bool weekdayName(std::string_view text, std::size_t at);
+
+// "hh:mm:ss" with two digits each, into the fields; moves `at` past it.
+bool clockTime(std::string_view text, std::size_t& at, StampFields& fields);
+// Digits that are a fraction of a second by themselves (after a ":").
+inline bool fractionDigits(std::string_view text, std::size_t& at, StampFields& f) {
+    if (at >= text.size() || !isDigit(text[at])) return false;
+    static constexpr std::int32_t kScale[] = {100000000, 10000000, 1000000, 100000, 10000,
+                                              1000,      100,      10,      1};
+    int count = 0;
+    std::int32_t value = 0;
+    for (; at < text.size() && isDigit(text[at]); ++at, ++count)
+        if (count < 9) value += (text[at] - '0') * kScale[count];
+    f.nanoseconds = value;
+    f.fractionDigits = count < 9 ? count : 9;
+    return true;
+}
+// An optional fraction of a second: "." or "," and digits (beyond nine ignored).
+inline void fraction(std::string_view text, std::size_t& at, StampFields& f) {
+    if ((charIs(text, at, '.') || charIs(text, at, ',')) && at + 1 < text.size() &&
+        isDigit(text[at + 1])) {
+        ++at;
+        fractionDigits(text, at, f);
+    }
+}
+// An optional zone after the time: "Z", "+hh:mm", "+hhmm", "-hh:mm", "-hhmm",
+// or one blank and then one of those, "UTC" or "GMT".
+void zone(std::string_view text, std::size_t& at, StampFields& fields);
+// "+hhmm" or "+hh:mm" (or "-") at `at`.
+bool offset(std::string_view text, std::size_t& at, StampFields& fields);
+
+// A stamp may end at `at`: the text ends, or no digit follows.
+inline bool endsAt(std::string_view text, std::size_t at) {
+    return at >= text.size() || !isDigit(text[at]);
+}
+bool validDate(const StampFields& fields);
+bool validTime(const StampFields& fields);
+// The reader's answer: the length when the stamp is whole and valid, else 0.
+std::size_t accept(std::string_view text, std::size_t at, const StampFields& fields);
+
+}  // namespace varrowby::stamps

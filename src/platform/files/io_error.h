@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <cerrno>
+#include <cstddef>
+
+namespace varrowby {
+
+// A failure to read or write a file: the file, the system's error number where
+// there is one (0 otherwise) and the reason the user reads.
+struct IoError {
+    QString path;
+    int number = 0;
+    QString reason;
+
+    // From the system's error number; the reason is its text in the locale.
+    static IoError fromNumber(int number, QString path = {});
+    bool brokenPipe() const { return number == EPIPE; }
+};
+
+// The system's text for an error number, in the locale's language.
+QString describeError(int number);
+
+// Repeats a system call that a signal interrupted (-1 with EINTR).
+template <typename Call>
+auto retryOnInterrupt(Call call) {
+    decltype(call()) result;
+    do {
+        result = call();
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+// Writes all of `size` bytes; false with errno set (ENOSPC where the system
+// took nothing without saying why).
+bool writeAll(int fd, const char* data, size_t size);
+
+// "<base>.<random>": a name for a temporary file beside `base`.
+QByteArray temporaryNameBeside(const QByteArray& base);
+
+}  // namespace varrowby

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/files/io_error.h"
+
+#include <QString>
+#include <memory>
+
+namespace varrowby {
+
+// Where a join's bytes go: a file that replaces an earlier one when complete
+// (ReplacingFile), or standard output.
+class OutputFile {
+  public:
+    virtual ~OutputFile() = default;
+    virtual bool open() = 0;
+    // The bytes written, possibly fewer than asked; -1 on failure.
+    virtual qint64 write(const char* data, qint64 size) = 0;
+    // Everything written is in place; false on failure.
+    virtual bool commit() = 0;
+    // Drops what was written where that can be done.
+    virtual void cancel() = 0;
+    virtual int handle() const = 0;
+    // Why the last call failed (a broken pipe among others).
+    virtual const IoError& error() const = 0;
+};
+
+// Standard output, written as it comes (a pipe, a terminal or a file).
+std::unique_ptr<OutputFile> standardOutput();
+
+}  // namespace varrowby

@@ -1,0 +1,257 @@
+#include "platform/output/replacing_file.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <optional>
+#include <vector>
+#include "platform/files/io_error.h"
+#include "platform/output/unnamed_file.h"
+#include "platform/signals/signal_policy.h"
+
+namespace varrowby {
+
+namespace {
+
+// A new file "<base>.<random>" that only this call made; its mode is 0666 less
+// the user's umask, as for any new file. -1 with errno set on failure.
+int createTemporary(const QByteArray& base, QByteArray& path) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = temporaryNameBeside(base);
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) removeOnSignal(path);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+std::optional<struct stat> statOf(const QByteArray& path) {
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0) return std::nullopt;
+    return info;
+}
+
+// Copies `from` (read from its start) over `to`; false with errno set.
+bool copyInto(int from, int to) {
+    if (::lseek(from, 0, SEEK_SET) != 0) return false;
+    std::vector<char> buffer(size_t(1) << 20);
+    for (;;) {
+        const ssize_t got =
+            retryOnInterrupt([&] { return ::read(from, buffer.data(), buffer.size()); });
+        if (got < 0) return false;
+        if (got == 0) return true;
+        if (!writeAll(to, buffer.data(), size_t(got))) return false;
+    }
+}
+
+}  // namespace
+
+ReplacingFile::~ReplacingFile() {
+    cancel();
+}
+
+bool ReplacingFile::fail(int error) {
+    if (error_.reason.isEmpty()) error_ = IoError::fromNumber(error);
+    cancel();
+    return false;
+}
+
+void ReplacingFile::discardTemporary() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporaryPath_.isEmpty()) {
+        ::unlink(temporaryPath_.constData());
+        removeOnSignal({});
+    }
+    temporaryPath_.clear();
+}
+
+void ReplacingFile::cancel() {
+    discardTemporary();
+}
+
+namespace {
+
+// An output named by a descriptor of this process ("/dev/stdout", "/dev/fd/1",
+// "/proc/self/fd/1"): that descriptor's number, -1 otherwise.
+int namedDescriptor(const QByteArray& path) {
+    if (path == "/dev/stdin") return 0;
+    if (path == "/dev/stdout") return 1;
+    if (path == "/dev/stderr") return 2;
+    for (const QByteArray& prefix : {QByteArray("/dev/fd/"), QByteArray("/proc/self/fd/")}) {
+        if (!path.startsWith(prefix)) continue;
+        bool ok = false;
+        const int fd = path.mid(prefix.size()).toInt(&ok);
+        return ok && fd >= 0 ? fd : -1;
+    }
+    return -1;
+}
+
+// The folder part of a native path ("." when it has none).
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return ".";
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+}  // namespace
+
+bool ReplacingFile::open() {
+    QByteArray target = nativePath_.isEmpty() ? QFile::encodeName(path_) : nativePath_;
+    if (const int fd = namedDescriptor(target); fd >= 0) {
+        fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+        if (fd_ < 0) return fail(errno);
+        writtenInto_ = true;
+        return true;
+    }
+    // A link named like the target stays a link: what it names is replaced.
+    char resolved[PATH_MAX];
+    struct stat link {};
+    if (::lstat(target.constData(), &link) == 0 && S_ISLNK(link.st_mode) &&
+        ::realpath(target.constData(), resolved))
+        target = resolved;
+    nativePath_ = target;
+    const std::optional<struct stat> earlier = statOf(target);
+    hadEarlier_ = earlier.has_value();
+    if (earlier && !S_ISREG(earlier->st_mode) && !S_ISDIR(earlier->st_mode)) {
+        fd_ = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd_ < 0) return fail(errno);
+        writtenInto_ = true;
+        return true;
+    }
+    fd_ = openUnnamedFile(folderOf(target), 0666);
+    unnamed_ = fd_ >= 0;
+    if (fd_ < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
+        fd_ = createTemporary(target, temporaryPath_);  // no unnamed files here
+    if (fd_ < 0) {
+        temporaryPath_.clear();
+        const int error = errno;
+        const bool replaceInPlace = (error == EACCES || error == EPERM) && earlier &&
+                                    S_ISREG(earlier->st_mode) &&
+                                    ::access(target.constData(), W_OK) == 0;
+        if (!replaceInPlace) return fail(error);
+        return openStaging();
+    }
+    // The new file carries the earlier one's permission bits, not its setuid,
+    // setgid or sticky bit; it is still writable through this handle even when
+    // they say read-only.
+    if (earlier && S_ISREG(earlier->st_mode)) ::fchmod(fd_, earlier->st_mode & 0777);
+    return true;
+}
+
+bool ReplacingFile::openStaging() {
+    const QByteArray folder = QFile::encodeName(QDir::tempPath());
+    fd_ = openScratchFile(folder);
+    if (fd_ < 0) return fail(errno);
+    staged_ = true;
+    return true;
+}
+
+qint64 ReplacingFile::write(const char* data, qint64 size) {
+    if (fd_ < 0) return -1;
+    const ssize_t written = retryOnInterrupt([&] { return ::write(fd_, data, size_t(size)); });
+    if (written < 0) {
+        fail(errno);
+        return -1;
+    }
+    if (written == 0 && size > 0) {
+        fail(ENOSPC);
+        return -1;
+    }
+    size_ += written;
+    return written;
+}
+
+bool ReplacingFile::commit() {
+    if (fd_ < 0) return false;
+    if (writtenInto_) {
+        const int closed = ::close(fd_);
+        fd_ = -1;
+        return closed == 0 || errno == EINTR || fail(errno);
+    }
+    const QByteArray target = nativePath_;
+    if (staged_) return commitInPlace(target);
+    // On disk before it takes the old file's place, so a crash never leaves a
+    // "joined.log" that is short or empty.
+    if (::fdatasync(fd_) != 0) return fail(errno);
+    if (unnamed_) return commitUnnamed(target);
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0) return fail(errno);
+    if (::rename(temporaryPath_.constData(), target.constData()) != 0) return fail(errno);
+    removeOnSignal({});
+    temporaryPath_.clear();
+    return true;
+}
+
+// Gives the unnamed file its name: straight to the target when there was no
+// earlier file, else a temporary name renamed over the earlier one.
+bool ReplacingFile::commitUnnamed(const QByteArray& target) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+    if (!hadEarlier_ && ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(),
+                                 AT_SYMLINK_FOLLOW) == 0) {
+        discardTemporary();
+        return true;
+    }
+    if (!hadEarlier_ && errno != EEXIST) return fail(errno);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray named = temporaryNameBeside(target);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) !=
+            0) {
+            if (errno == EEXIST) continue;
+            return fail(errno);
+        }
+        temporaryPath_ = named;
+        removeOnSignal(named);
+        if (::rename(named.constData(), target.constData()) != 0) return fail(errno);
+        removeOnSignal({});
+        temporaryPath_.clear();
+        discardTemporary();
+        return true;
+    }
+    return fail(EEXIST);
+}
+
+// Reserves room for `size` bytes in `fd` without changing its length where
+// the file system can (what lies beyond the end stays unseen); otherwise by
+// growing it. 0 or an error number.
+int reserve(int fd, qint64 size) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return errno;
+    if (size <= info.st_size) return 0;
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0) return 0;
+    if (errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+    return ::posix_fallocate(fd, info.st_size, size - info.st_size);
+}
+
+// Copies the staged bytes over the earlier file. The ending signals wait from
+// before the reservation until the copy is on disk, so a signal leaves the
+// earlier file (no room) or the whole new one, never a mix or a grown file.
+bool ReplacingFile::commitInPlace(const QByteArray& target) {
+    const int out = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+    if (out < 0) return fail(errno);
+    int error = 0;
+    bool copied = false;
+    {
+        const HeldSignals held;
+        error = reserve(out, size_);
+        if (error == 0) {  // no room: the earlier file stays as it was
+            copied = copyInto(fd_, out) && ::ftruncate(out, size_) == 0 && ::fdatasync(out) == 0;
+            error = copied ? 0 : errno;
+        }
+    }
+    if (::close(out) != 0 && copied) return fail(errno);
+    if (!copied) return fail(error);
+    discardTemporary();
+    return true;
+}
+
+}  // namespace varrowby

@@ -1,0 +1,36 @@
+#include "platform/files/io_error.h"
+#include "platform/output/output_file.h"
+
+#include <unistd.h>
+
+namespace varrowby {
+
+namespace {
+
+// Streamed as it comes, as the standard tools do: nothing to put in place.
+class StandardOutput : public OutputFile {
+  public:
+    bool open() override { return true; }
+    qint64 write(const char* data, qint64 size) override {
+        const ssize_t written =
+            retryOnInterrupt([&] { return ::write(STDOUT_FILENO, data, size_t(size)); });
+        if (written < 0) error_ = IoError::fromNumber(errno);
+        if (written == 0 && size > 0) error_ = IoError::fromNumber(ENOSPC);
+        return written > 0 ? written : -1;
+    }
+    bool commit() override { return true; }
+    void cancel() override {}
+    int handle() const override { return -1; }  // no early writeback either
+    const IoError& error() const override { return error_; }
+
+  private:
+    IoError error_;
+};
+
+}  // namespace
+
+std::unique_ptr<OutputFile> standardOutput() {
+    return std::make_unique<StandardOutput>();
+}
+
+}  // namespace varrowby

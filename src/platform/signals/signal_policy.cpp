@@ -1,0 +1,81 @@
+#include "platform/signals/signal_policy.h"
+
+#include <pthread.h>
+#include <unistd.h>
+#include <atomic>
+#include <climits>
+#include <csignal>
+#include <cstring>
+
+namespace varrowby {
+
+namespace {
+
+static_assert(sizeof(sigset_t) <= 128, "HeldSignals keeps a sigset_t in its bytes");
+
+sigset_t endingSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : endingSignals()) sigaddset(&set, signal);
+    return set;
+}
+
+// Read by the signal handler: only plain bytes and lock-free flags.
+char pathToRemove[PATH_MAX];
+std::atomic<bool> havePathToRemove{false};
+std::atomic<bool> progressLineShown{false};
+
+extern "C" void endProgram(int signal) {
+    if (havePathToRemove.load()) ::unlink(pathToRemove);
+    if (progressLineShown.load()) {
+        static const char wipe[] = "\r\033[K";
+        [[maybe_unused]] const ssize_t written = ::write(2, wipe, sizeof wipe - 1);
+    }
+    ::_exit(128 + signal);
+}
+
+}  // namespace
+
+const std::initializer_list<int>& endingSignals() {
+    static const std::initializer_list<int> ending = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+    return ending;
+}
+
+void endProgramOnSignal() {
+    struct sigaction action {};
+    action.sa_handler = endProgram;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : endingSignals()) ::sigaction(signal, &action, nullptr);
+}
+
+void removeOnSignal(const QByteArray& nativePath) {
+    havePathToRemove.store(false);
+    if (nativePath.isEmpty() || nativePath.size() >= PATH_MAX) return;
+    std::memcpy(pathToRemove, nativePath.constData(), size_t(nativePath.size()) + 1);
+    havePathToRemove.store(true);
+}
+
+void setProgressLineShown(bool shown) {
+    progressLineShown.store(shown);
+}
+
+void ignoreBrokenPipeAndFileSizeSignals() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+std::thread startThread(std::function<void()> body) {
+    const HeldSignals held;  // the new thread starts with this mask
+    return std::thread(std::move(body));
+}
+
+HeldSignals::HeldSignals() {
+    const sigset_t held = endingSet();
+    ::pthread_sigmask(SIG_BLOCK, &held, reinterpret_cast<sigset_t*>(before_));
+}
+
+HeldSignals::~HeldSignals() {
+    ::pthread_sigmask(SIG_SETMASK, reinterpret_cast<const sigset_t*>(before_), nullptr);
+}
+
+}  // namespace varrowby

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <functional>
+#include <thread>
+
+namespace varrowby {
+
+// The one place that says which signals end a run and how the program takes
+// them: SIGHUP, SIGINT, SIGQUIT and SIGTERM. Only the main thread ever takes
+// them; every thread the program starts is started by startThread(), which
+// keeps them away from it from its first instruction on.
+
+// The ending signals, for a loop that installs or restores handlers.
+const std::initializer_list<int>& endingSignals();
+
+// The command line: an ending signal ends the program at once with status
+// 128 + the signal, removing first the temporary file named by
+// removeOnSignal() and wiping a progress line, so the output is either
+// complete or not there.
+void endProgramOnSignal();
+// The temporary file to remove on an ending signal; an empty name for none.
+// Only one is ever being written.
+void removeOnSignal(const QByteArray& nativePath);
+// Whether a progress line stands on standard error, to be wiped on a signal.
+void setProgressLineShown(bool shown);
+
+// Writing into a closed pipe, or past the user's file-size limit, then fails
+// with an error the run reports instead of ending the program.
+void ignoreBrokenPipeAndFileSizeSignals();
+
+// A thread of the program's that never takes an ending signal: they are held
+// back in the starting thread while the new one is made, and it inherits that.
+std::thread startThread(std::function<void()> body);
+
+// A critical section: the ending signals wait until it ends. The guard holds
+// them back in the calling thread; since no other thread takes them, a signal
+// that comes meanwhile stays pending until the guard goes.
+class HeldSignals {
+  public:
+    HeldSignals();
+    ~HeldSignals();
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+
+  private:
+    unsigned char before_[128];  // the caller's signal mask (a sigset_t)
+};
+
+}  // namespace varrowby
