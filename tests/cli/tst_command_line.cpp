@@ -705,6 +705,57 @@ class TestCommandLine : public QObject {
         QCOMPARE(readFile(output), QByteArray("small\n"));
     }
 
+    // A SIGTERM while the earlier output is overwritten in place, with read-ahead
+    // threads alive, leaves the earlier file or the whole new one. strace holds
+    // the program in the system call named (the reservation, or the truncation
+    // that ends the copy) while the signal is sent.
+    void signalDuringInPlaceCopy_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QByteArray>("earlier");
+        QTest::newRow("reserving") << "fallocate" << QByteArray("earlier");
+        QTest::newRow("copying") << "ftruncate" << QByteArray(40 << 20, 'e');
+    }
+    void signalDuringInPlaceCopy() {
+        QFETCH(QString, call);
+        QFETCH(QByteArray, earlier);
+        if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+            QSKIP("needs root, setpriv and strace, to hold the program as nobody");
+        QTemporaryDir base;
+        QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+        const QString output = writeFile(base.filePath(QStringLiteral("joined.log")), earlier);
+        QVERIFY(QProcess::execute(QStringLiteral("chown"), {"nobody", output}) == 0);
+        const QString program = base.filePath(QStringLiteral("vrb-in-place"));
+        QVERIFY(QFile::copy(QStringLiteral(VARROWBY_EXECUTABLE), program));
+        QByteArray lines;  // large enough to be read ahead
+        for (int k = 0; lines.size() < (12 << 20); ++k)
+            lines += "line " + QByteArray::number(k) + " of a file read ahead\n";
+        const QString a = writeFile(base.filePath(QStringLiteral("a.log")), lines);
+        const QString b = writeFile(base.filePath(QStringLiteral("b.log")), lines);
+        for (const QString& file : {program, a, b})
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), 0755) == 0);
+        const QByteArray expected = engineJoin(QStringLiteral("horizontal"), {a, b}, ",",
+                                               base.filePath(QStringLiteral("expected")));
+        QProcess held;
+        held.start(QStringLiteral("strace"),
+                   {"-f", "-qq", "-o", "/dev/null", "--seccomp-bpf", "-e", "trace=" + call,
+                    "-e", "inject=" + call + ":delay_enter=1500000", "setpriv", "--reuid=nobody",
+                    "--regid=nogroup", "--clear-groups", program, "--join=horizontal",
+                    "--separator=,", "--line-end=crlf", "--output=" + output, a, b});
+        QVERIFY(held.waitForStarted());
+        // The join itself takes a fraction of a second; then the call is held.
+        QTest::qWait(1000);
+        QProcess::execute(QStringLiteral("pkill"), {"-TERM", "-x", "vrb-in-place"});
+        QVERIFY(held.waitForFinished(30000));
+        const QByteArray left = readFile(output);
+        QVERIFY2(left == earlier || left == expected,
+                 qPrintable(QStringLiteral("%1 bytes left, %2 earlier, %3 new")
+                                .arg(left.size())
+                                .arg(earlier.size())
+                                .arg(expected.size())));
+        QVERIFY2(left == expected || held.exitCode() != 0, "a whole new file, or a signal status");
+    }
+
     // Without a display and without arguments there is nothing to show.
     void noDisplay() {
         const Run run = runProgram({});

@@ -396,6 +396,33 @@ class TestJoinRun : public QObject {
         QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
     }
 
+    // Escape while the merge by time copies entries of a file that stays the
+    // earliest (a rotated set) stops it there: no "Done.", the earlier file kept.
+    void escapeDuringAMergeWhoseFirstFileStaysEarliest() {
+        JoinFixture f;
+        f.form->Option8->click();
+        f.add(QStringLiteral("a.log"),
+              QByteArray("2026-12-13T09:00:00Z an early entry of the older file\n").repeated(3 << 20));
+        f.add(QStringLiteral("b.log"), "2026-12-13T10:00:00Z the newer file\n");
+        writeFile(f.output(), "earlier\r\n");
+        f.form->show();
+        // Escape once the progress shows the merge under way, past opening the files.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (f.form->ProgressBar1->value() >= 5 && f.form->JoinBusy) {
+                QTest::keyClick(f.form->PushButton2, Qt::Key_Escape);
+                watch.stop();
+            }
+        });
+        watch.start(2);
+        f.start();
+        QVERIFY2(!watch.isActive(), "the run ended before Escape could be pressed");
+        QCOMPARE(f.env.dialogs.shown.size(), 0);
+        QCOMPARE(readFile(f.output()), QByteArray("earlier\r\n"));
+        QCOMPARE(folderEntries(f.folder.path()), (QStringList{"a.log", "b.log", "joined.log"}));
+        QVERIFY(f.idle());
+    }
+
     // From the click until the run ends, what cannot change the join is greyed;
     // afterwards each control is as it was (the separators follow the direction).
     void controlsFrozenDuringJoin_data() {
