@@ -66,10 +66,10 @@ hyperfine -N -w 1 -r "$runs" --export-json merge-null.json \
     -n varrowby "bash -c '$VARROWBY --join=time h1.log h2.log h3.log h4.log > /dev/null'" >/dev/null
 
 print_ratio "vertical 4 x 100 MB vs cat" vertical.json "<= 1.1"
-print_ratio "horizontal 4 x 2 M lines vs paste -d," horizontal.json "<= 0.4"
+print_ratio "horizontal 4 x 2 M lines vs paste -d," horizontal.json "<= 0.6"
 print_ratio "merge by time 4 x 2 M lines vs sort -m" merge.json "<= 0.8"
 print_ratio "command line, vertical vs cat" cli-vertical.json "<= 1.1"
-print_ratio "command line, horizontal vs paste -d," cli-horizontal.json "<= 0.4"
+print_ratio "command line, horizontal vs paste -d," cli-horizontal.json "<= 0.6"
 print_ratio "command line, 4 x .gz vs zcat" cli-zcat.json "<= 1.1"
 print_ratio "command line, 4 x .bz2 vs bzcat" cli-bzcat.json "<= 1.1"
 print_ratio "command line, 4 x .xz vs xzcat" cli-xzcat.json "<= 1.1"

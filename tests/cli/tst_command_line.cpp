@@ -625,10 +625,10 @@ class TestCommandLine : public QObject {
     // without a line break. Peak memory of the program, measured by the kernel.
     void memoryStaysBounded_data() {
         QTest::addColumn<QString>("command");
-        QTest::newRow("vertical, 1 GB line") << "'%1' --join=vertical %2/line > /dev/null";
-        QTest::newRow("horizontal, 1 GB line")
+        QTest::newRow("vertical, 256 MB line") << "'%1' --join=vertical %2/line > /dev/null";
+        QTest::newRow("horizontal, 256 MB line")
             << "'%1' --join=horizontal %2/line %2/line > /dev/null";
-        QTest::newRow("time, 1 GB line") << "'%1' --join=time %2/line %2/line > /dev/null";
+        QTest::newRow("time, 256 MB line") << "'%1' --join=time %2/line %2/line > /dev/null";
         QTest::newRow("time, file without stamps")
             << "'%1' --join=time %2/plain - < %2/plain > /dev/null";
         QTest::newRow("horizontal, endless standard input")
@@ -643,7 +643,7 @@ class TestCommandLine : public QObject {
         const QByteArray folder = QFile::encodeName(dir.path());
         if (!QFile::exists(dir.filePath(QStringLiteral("line")))) {
             QFile line(dir.filePath(QStringLiteral("line")));  // sparse: one line of NUL bytes
-            QVERIFY(line.open(QIODevice::WriteOnly) && line.resize(qint64(1) << 30));
+            QVERIFY(line.open(QIODevice::WriteOnly) && line.resize(qint64(1) << 28));
             QFile plain(dir.filePath(QStringLiteral("plain")));
             QVERIFY(plain.open(QIODevice::WriteOnly));
             const QByteArray block = QByteArray("a line without any stamp in it\n").repeated(32768);

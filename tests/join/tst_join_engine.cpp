@@ -330,7 +330,12 @@ class TestJoinEngine : public QObject {
         ListCallbacks callbacks;
         callbacks.paths = {input, output};
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        // A temporary folder of this run's own, to see that staging leaves nothing in it.
+        QTemporaryDir staging;
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(staging.path()));
         const JoinOutcome outcome = run(true, callbacks, output);
+        tmpdir.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmpdir);
         QFile::setPermissions(
             dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         if (writable) {
@@ -343,8 +348,7 @@ class TestJoinEngine : public QObject {
             QCOMPARE(callbacks.failures.size(), 1);
             QCOMPARE(readFile(output), QByteArray("earlier"));
         }
-        QCOMPARE(QDir(QDir::tempPath()).entryList({QStringLiteral("varrowby-staging*")}),
-                 QStringList());
+        QCOMPARE(folderEntries(staging.path()), QStringList());
     }
 
     // A stop said at a block read ends the run there, in every direction, also

@@ -28,10 +28,4 @@ struct StampFields {
 // 0 when the text does not start with that form.
 using StampReader = std::size_t (*)(std::string_view text, StampFields& fields);
 
-// One row of the table of forms.
-struct StampForm {
-    const char* name;
-    StampReader read;
-};
-
 }  // namespace varrowby

@@ -164,7 +164,6 @@ FolderListing readFolder(const QString& folder, bool foldersOnly,
         }
         if (foldersOnly && type != DT_DIR) continue;  // no name to decode
         if (!decodesExactly(name, item.name)) continue;
-        item.isDirectory = type == DT_DIR;
         item.isRegularFile = type == DT_REG;
         if (foldersOnly) {
             item.identity = {quint64(info.st_dev), quint64(info.st_ino)};

@@ -44,7 +44,6 @@ std::optional<FolderIdentity> folderIdentity(const QString& path);
 
 struct FolderEntry {
     QString name;
-    bool isDirectory = false;    // links followed
     bool isRegularFile = false;  // links followed
     // For the files the caller asked to test: whether it passes FileIsAccessible,
     // and whether its attribute word is exactly hidden plus archive (34).
