@@ -718,7 +718,8 @@ class TestCommandLine : public QObject {
     void signalDuringInPlaceCopy() {
         QFETCH(QString, call);
         QFETCH(QByteArray, earlier);
-        if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty() ||
+        if (::geteuid() != 0 ||
+            QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
             QSKIP("needs root, setpriv and strace, to hold the program as nobody");
         QTemporaryDir base;
@@ -737,11 +738,26 @@ class TestCommandLine : public QObject {
         const QByteArray expected = engineJoin(QStringLiteral("horizontal"), {a, b}, ",",
                                                base.filePath(QStringLiteral("expected")));
         QProcess held;
-        held.start(QStringLiteral("strace"),
-                   {"-f", "-qq", "-o", "/dev/null", "--seccomp-bpf", "-e", "trace=" + call,
-                    "-e", "inject=" + call + ":delay_enter=1500000", "setpriv", "--reuid=nobody",
-                    "--regid=nogroup", "--clear-groups", program, "--join=horizontal",
-                    "--separator=,", "--line-end=crlf", "--output=" + output, a, b});
+        held.start(QStringLiteral("strace"), {"-f",
+                                              "-qq",
+                                              "-o",
+                                              "/dev/null",
+                                              "--seccomp-bpf",
+                                              "-e",
+                                              "trace=" + call,
+                                              "-e",
+                                              "inject=" + call + ":delay_enter=1500000",
+                                              "setpriv",
+                                              "--reuid=nobody",
+                                              "--regid=nogroup",
+                                              "--clear-groups",
+                                              program,
+                                              "--join=horizontal",
+                                              "--separator=,",
+                                              "--line-end=crlf",
+                                              "--output=" + output,
+                                              a,
+                                              b});
         QVERIFY(held.waitForStarted());
         // The join itself takes a fraction of a second; then the call is held.
         QTest::qWait(1000);

@@ -402,7 +402,8 @@ class TestJoinRun : public QObject {
         JoinFixture f;
         f.form->Option8->click();
         f.add(QStringLiteral("a.log"),
-              QByteArray("2026-12-13T09:00:00Z an early entry of the older file\n").repeated(3 << 20));
+              QByteArray("2026-12-13T09:00:00Z an early entry of the older file\n")
+                  .repeated(3 << 20));
         f.add(QStringLiteral("b.log"), "2026-12-13T10:00:00Z the newer file\n");
         writeFile(f.output(), "earlier\r\n");
         f.form->show();

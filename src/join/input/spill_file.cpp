@@ -1,5 +1,6 @@
 #include "join/input/spill_file.h"
 
+#include "platform/files/io_error.h"
 #include "platform/output/unnamed_file.h"
 
 #include <fcntl.h>
@@ -18,7 +19,7 @@ SpillFile::~SpillFile() {
 bool SpillFile::openFile() {
     const QByteArray folder = QFile::encodeName(QDir::tempPath());
     fd_ = openScratchFile(folder);
-    if (fd_ < 0) error_ = QString::fromLocal8Bit(std::strerror(errno));
+    if (fd_ < 0) error_ = describeError(errno);
     return fd_ >= 0;
 }
 
@@ -31,10 +32,10 @@ bool SpillFile::append(const char* data, qint64 size) {
     if (fd_ < 0 && !openFile()) return false;
     qint64 at = size_ - memory_.size();
     while (size > 0) {
-        const ssize_t written = ::pwrite(fd_, data, size_t(size), at);
-        if (written < 0 && errno == EINTR) continue;
+        const ssize_t written =
+            retryOnInterrupt([&] { return ::pwrite(fd_, data, size_t(size), at); });
         if (written <= 0) {
-            error_ = QString::fromLocal8Bit(std::strerror(written < 0 ? errno : ENOSPC));
+            error_ = describeError(written < 0 ? errno : ENOSPC);
             return false;
         }
         data += written;
@@ -52,11 +53,10 @@ qint64 SpillFile::readAt(qint64 offset, char* into, qint64 room) {
         return count;
     }
     if (fd_ < 0 || offset >= size_) return 0;
-    ssize_t got;
-    do {
-        got = ::pread(fd_, into, size_t(std::min(room, size_ - offset)), offset - memory_.size());
-    } while (got < 0 && errno == EINTR);
-    if (got < 0) error_ = QString::fromLocal8Bit(std::strerror(errno));
+    const ssize_t got = retryOnInterrupt([&] {
+        return ::pread(fd_, into, size_t(std::min(room, size_ - offset)), offset - memory_.size());
+    });
+    if (got < 0) error_ = describeError(errno);
     return got;
 }
 

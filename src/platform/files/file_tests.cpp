@@ -1,5 +1,6 @@
 #include "platform/files/file_tests.h"
 
+#include "platform/files/io_error.h"
 #include "platform/runtime_error.h"
 
 #include <dirent.h>
@@ -133,7 +134,7 @@ FolderListing readFolder(const QString& folder, bool foldersOnly,
     DIR* dir = ::opendir(native.constData());
     if (!dir) {
         listing.errorNumber = errorNumberFor(errno);
-        listing.errorText = QString::fromLocal8Bit(std::strerror(errno));
+        listing.errorText = describeError(errno);
         return listing;
     }
     const int dirFd = ::dirfd(dir);
@@ -185,7 +186,7 @@ FolderListing readFolder(const QString& folder, bool foldersOnly,
     }
     if (errno != 0) {
         listing.errorNumber = errorNumberFor(errno);
-        listing.errorText = QString::fromLocal8Bit(std::strerror(errno));
+        listing.errorText = describeError(errno);
     }
     ::closedir(dir);
     std::sort(found.begin(), found.end(),

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include "platform/files/io_error.h"
 
 namespace varrowby {
 
@@ -12,13 +13,13 @@ int openInputFile(const QByteArray& nativePath, QString& error) {
     // Non-blocking, so that opening a FIFO returns at once and can be refused.
     const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
+        error = describeError(errno);
         return -1;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = S_ISDIR(info.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
-                                      : QStringLiteral("Not a regular file");
+        error =
+            S_ISDIR(info.st_mode) ? describeError(EISDIR) : QStringLiteral("Not a regular file");
         ::close(fd);
         return -1;
     }
