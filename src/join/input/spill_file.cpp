@@ -3,8 +3,6 @@
 #include "platform/files/io_error.h"
 #include "platform/output/unnamed_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -13,7 +11,7 @@
 namespace varrowby {
 
 SpillFile::~SpillFile() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) closeFile(fd_);
 }
 
 bool SpillFile::openFile() {
@@ -30,19 +28,11 @@ bool SpillFile::append(const char* data, qint64 size) {
         return true;
     }
     if (fd_ < 0 && !openFile()) return false;
-    qint64 at = size_ - memory_.size();
-    while (size > 0) {
-        const ssize_t written =
-            retryOnInterrupt([&] { return ::pwrite(fd_, data, size_t(size), at); });
-        if (written <= 0) {
-            error_ = describeError(written < 0 ? errno : ENOSPC);
-            return false;
-        }
-        data += written;
-        size -= written;
-        at += written;
-        size_ += written;
+    if (!writeAllAt(fd_, data, size_t(size), size_ - memory_.size())) {
+        error_ = describeError(errno);
+        return false;
     }
+    size_ += size;
     return true;
 }
 
@@ -53,9 +43,8 @@ qint64 SpillFile::readAt(qint64 offset, char* into, qint64 room) {
         return count;
     }
     if (fd_ < 0 || offset >= size_) return 0;
-    const ssize_t got = retryOnInterrupt([&] {
-        return ::pread(fd_, into, size_t(std::min(room, size_ - offset)), offset - memory_.size());
-    });
+    const qint64 got = varrowby::readAt(fd_, into, size_t(std::min(room, size_ - offset)),
+                                        offset - memory_.size());
     if (got < 0) error_ = describeError(errno);
     return got;
 }

@@ -28,6 +28,29 @@ bool writeAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+bool writeAllAt(int fd, const char* data, size_t size, qint64 offset) {
+    while (size > 0) {
+        const ssize_t written =
+            retryOnInterrupt([&] { return ::pwrite(fd, data, size, off_t(offset)); });
+        if (written <= 0) {
+            if (written == 0) errno = ENOSPC;
+            return false;
+        }
+        data += written;
+        size -= size_t(written);
+        offset += written;
+    }
+    return true;
+}
+
+qint64 readAt(int fd, char* into, size_t size, qint64 offset) {
+    return retryOnInterrupt([&] { return ::pread(fd, into, size, off_t(offset)); });
+}
+
+void closeFile(int fd) {
+    ::close(fd);
+}
+
 QByteArray temporaryNameBeside(const QByteArray& base) {
     return base + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
 }

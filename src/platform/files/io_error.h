@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <cerrno>
 #include <cstddef>
 
@@ -34,6 +35,13 @@ auto retryOnInterrupt(Call call) {
 // Writes all of `size` bytes; false with errno set (ENOSPC where the system
 // took nothing without saying why).
 bool writeAll(int fd, const char* data, size_t size);
+
+// The same at `offset`, leaving the file position alone.
+bool writeAllAt(int fd, const char* data, size_t size, qint64 offset);
+// Up to `size` bytes from `offset`: the count, 0 at the end, -1 with errno set.
+qint64 readAt(int fd, char* into, size_t size, qint64 offset);
+// Lets a descriptor go.
+void closeFile(int fd);
 
 // "<base>.<random>": a name for a temporary file beside `base`.
 QByteArray temporaryNameBeside(const QByteArray& base);
