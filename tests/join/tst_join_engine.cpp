@@ -1,5 +1,6 @@
 #include "join/input/line_reader.h"
 #include "join/join_engine.h"
+#include "join/path_list_host.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/test_main.h"
@@ -15,20 +16,16 @@ namespace {
 
 // Serves the engine a fixed list of paths, and keeps what it reports. With
 // `stopAfter`, says stop at the first block or entry once that file began.
-struct ListCallbacks : JoinHost {
-    QStringList paths;
+struct ListCallbacks : PathListHost {
     QByteArray separatorText;
     int stopAfter = -1;
     qint64 stopAfterBytes = -1;
     qint64 bytesRead = 0;
     int begun = 0;
-    QStringList failures;  // "<step>: <description>"
-    QStringList stampless;
 
     Flow beginFile(int index, std::optional<InputName>& file) override {
         begun = index;
-        if (index <= paths.size())
-            file = InputName{paths[index - 1], QFile::encodeName(paths[index - 1])};
+        PathListHost::beginFile(index, file);
         return flow();
     }
     Flow read(qint64 bytes) override {
@@ -36,11 +33,6 @@ struct ListCallbacks : JoinHost {
         return flow();
     }
     Flow wroteEntry() override { return flow(); }
-    void noTimestamps(const QString& path) override { stampless << path; }
-    void failed(int step, const IoError& error) override {
-        failures << QString::number(step) + QStringLiteral(": ") + error.reason +
-                        QStringLiteral(": ") + error.path;
-    }
     Flow flow() const {
         const bool stop = (stopAfter >= 0 && begun > stopAfter) ||
                           (stopAfterBytes >= 0 && bytesRead > stopAfterBytes);
