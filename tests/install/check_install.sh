@@ -37,10 +37,19 @@ appstreamcli validate --no-net "$prefix/share/metainfo/com.example.Varrowby.meta
 # samples at its first start.
 home="$root/home"
 mkdir -p "$home"
-status=0
+# Waits for the samples to be recorded (a sanitizer build on a busy machine
+# takes a while to start), then ends the window.
 HOME="$home" XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM=offscreen \
-    timeout 5 "$prefix/bin/varrowby" >/dev/null 2>&1 || status=$?
-[ "$status" -eq 124 ] || { echo "the installed program ended early (status $status)"; exit 1; }
+    "$prefix/bin/varrowby" >/dev/null 2>&1 &
+window=$!
+for _ in $(seq 300); do
+    grep -qs '^Snapshot=..*' "$home/.config/Kestrimo.ini" && break
+    kill -0 "$window" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$window" 2>/dev/null || { wait "$window"; echo "the installed program ended early (status $?)"; exit 1; }
+kill "$window"
+wait "$window" || true
 grep -q '^Snapshot=..*' "$home/.config/Kestrimo.ini" ||
     { echo "the installed program found no samples"; cat "$home/.config/Kestrimo.ini"; exit 1; }
 # And its command line works from there too.
