@@ -91,6 +91,9 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
     }
     request.inputs = read->files;
     if (request.inputs.isEmpty()) return usageError(QStringLiteral("no files to join"));
+    // Two readers of one descriptor would each take blocks of the other's lines.
+    if (request.inputs.count(QByteArrayLiteral("-")) > 1)
+        return usageError(QStringLiteral("'-' (standard input) may be named only once"));
     for (const QByteArray& input : request.inputs)
         request.shownInputs << QString::fromLocal8Bit(input);
     join.fileCount = int(request.inputs.size());

@@ -75,6 +75,20 @@ QByteArray compressWith(const QString& tool, const QByteArray& content,
     return compress.readAllStandardOutput();
 }
 
+// `content` in xz's smallest preset, its header then changed to ask for a
+// dictionary of size code `dictionaryCode` (36: 1 GiB) with its check mended.
+QByteArray xzWithDictionary(const QByteArray& content, int dictionaryCode) {
+    QByteArray xz = compressWith(QStringLiteral("xz"), content, {QStringLiteral("-0")});
+    constexpr int kBlockHeader = 12;  // after the stream header
+    const int headerSize = (uchar(xz[kBlockHeader]) + 1) * 4;
+    const int properties = int(xz.indexOf(QByteArray("\x21\x01", 2), kBlockHeader)) + 2;
+    xz[properties] = char(dictionaryCode);
+    const uLong check = crc32(0, reinterpret_cast<const Bytef*>(xz.constData() + kBlockHeader),
+                              uInt(headerSize - 4));
+    for (int k = 0; k < 4; ++k) xz[kBlockHeader + headerSize - 4 + k] = char(check >> (8 * k));
+    return xz;
+}
+
 QByteArray gzip(const QByteArray& bytes) {
     QByteArray out(int(compressBound(uLong(bytes.size()))) + 64, '\0');
     z_stream z{};
@@ -221,6 +235,18 @@ class TestCommandLine : public QObject {
         QTest::newRow("until not a time")
             << QStringList{"--join=time", "--until=yesterday", "a.log"}
             << "--until: 'yesterday' is not a date or a date and time";
+        QTest::newRow("standard input twice")
+            << QStringList{"--join=horizontal", "-", "a.log", "-"}
+            << "'-' (standard input) may be named only once";
+        QTest::newRow("a day the month does not have")
+            << QStringList{"--join=time", "--since=2026-02-31", "a.log"}
+            << "--since: '2026-02-31' is not a date or a date and time";
+        QTest::newRow("February 29th outside a leap year")
+            << QStringList{"--join=time", "--until=2026-02-29T10:00", "a.log"}
+            << "--until: '2026-02-29T10:00' is not a date or a date and time";
+        QTest::newRow("an hour past the day's end")
+            << QStringList{"--join=time", "--until=2026-12-13 24:00:01", "a.log"}
+            << "--until: '2026-12-13 24:00:01' is not a date or a date and time";
         QTest::newRow("unknown line end")
             << QStringList{"--line-end=cr", "a.log"} << "unknown --line-end 'cr': lf or crlf";
     }
@@ -522,6 +548,40 @@ class TestCommandLine : public QObject {
                  qPrintable(run.err));
         QVERIFY(run.out.endsWith("\n" + readFile(f.paths[2]) + "\n"));
         QVERIFY(content.startsWith(run.out.left(run.out.size() - readFile(f.paths[2]).size() - 2)));
+    }
+
+    // A stream whose header asks for more memory than a run may take is refused
+    // before anything is allocated, like damaged data, and the others are joined.
+    void decompressionBombsRefused_data() {
+        QTest::addColumn<QByteArray>("compressed");
+        QTest::newRow("xz asking for a 1 GiB dictionary") << xzWithDictionary("bomb\n", 36);
+        QTest::newRow("zstd with a 128 MiB window")
+            << compressWith(QStringLiteral("zstd"), "bomb\n", {QStringLiteral("--long=27")});
+    }
+    void decompressionBombsRefused() {
+        QFETCH(QByteArray, compressed);
+        Files f;
+        const QString bomb = writeFile(f.path("bomb.log.x"), compressed);
+        const Run run = runProgram({bomb, f.paths[0]});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, "varrowby: " + bomb + ": needs more than 64 MB to decompress\n");
+        QCOMPARE(run.out, "\n" + readFile(f.paths[0]) + "\n");
+    }
+
+    // Text that merely starts with a format's first letters is text.
+    void textThatStartsLikeACompressedFile_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("BZh, a name in a CSV line") << QByteArray("BZhang Wei,42\nLi Na,37\n");
+        QTest::newRow("BZh and a level digit") << QByteArray("BZh9 is not a block\n");
+        QTest::newRow("gzip's two bytes without deflate") << QByteArray("\x1f\x8bxyz\n");
+        QTest::newRow("shorter than any signature") << QByteArray("BZh");
+    }
+    void textThatStartsLikeACompressedFile() {
+        QFETCH(QByteArray, content);
+        Files f;
+        const Run run = runProgram({writeFile(f.path("people.csv"), content)});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, content + "\n");
     }
 
     // A signal in the middle of a join, kill -9 among them, leaves the earlier

@@ -142,6 +142,9 @@ class TestStamps : public QObject {
         none("empty line", "");
         none("month 13", "2026-13-01 10:00:00 x");
         none("hour 24", "2026-12-13 24:00:00 x");
+        none("February 31st", "2026-02-31 10:00:00 x");
+        none("February 29th of a common year", "2026-02-29 10:00:00 x");
+        row("February 29th of a leap year", "2028-02-29 10:00:00 x", utc("2028-02-29T09:00:00Z"));
         none("inside a longer number", "12026-12-13 10:00:00 x");
         none("no seconds", "2026-12-13 10:00 x");
         none("unknown month", "Dex 13 10:15:30 host");
@@ -280,6 +283,9 @@ class TestStamps : public QObject {
         QTest::newRow("two-digit year, literal text")
             << QByteArray("[%y-%m-%d|%H:%M:%S]") << QByteArray("[26-12-13|10:15:30] x") << true
             << utc("2026-12-13T09:15:30Z");
+        QTest::newRow("a day the month does not have")
+            << QByteArray("%d|%m|%Y %H:%M:%S") << QByteArray("31|04|2026 10:15:30 x") << false
+            << LogInstant{};
         QTest::newRow("not this form")
             << QByteArray("%Y%m%d %H%M%S") << QByteArray("2026-12-13 10:15:30") << false
             << LogInstant{};

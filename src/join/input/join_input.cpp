@@ -11,7 +11,7 @@
 namespace varrowby {
 
 namespace {
-constexpr qsizetype kLongestMagic = 6;
+constexpr qsizetype kLongestMagic = qsizetype(kLongestSignature);
 }  // namespace
 
 // The compressed bytes read ahead of the decoder.
@@ -165,6 +165,7 @@ qint64 JoinInput::readDecompressed(char* into, qint64 room) {
         }
         const Decompressor::Step step = decoder_->run(c.next, c.left, out, outLeft);
         if (step == Decompressor::Step::StreamEnded) c.inStream = false;
+        if (step == Decompressor::Step::TooMuchMemory) return fail(tooMuchMemoryMessage());
         if (step == Decompressor::Step::Failed)
             return fail(QStringLiteral("Corrupt compressed data (%1)").arg(decoder_->error()));
     }

@@ -85,7 +85,12 @@ void zone(std::string_view text, std::size_t& at, StampFields& f) {
 }
 
 bool validDate(const StampFields& f) {
-    return f.month >= 1 && f.month <= 12 && f.day >= 1 && f.day <= 31;
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (f.month < 1 || f.month > 12 || f.day < 1 || f.day > kDays[f.month - 1]) return false;
+    // February 29th only in a leap year; without a year it may be one.
+    const int y = f.year;
+    return f.month != 2 || f.day < 29 || y == StampFields::kNoYear ||
+           (y % 4 == 0 && (y % 100 != 0 || y % 400 == 0));
 }
 
 bool validTime(const StampFields& f) {

@@ -4,10 +4,20 @@
 
 namespace varrowby {
 
+QString tooMuchMemoryMessage() {
+    return QStringLiteral("needs more than %1 MB to decompress").arg(kDecoderMemoryLimit >> 20);
+}
+
 std::unique_ptr<Decompressor> decompressorFor(const char* head, std::size_t size) {
     const std::string_view start(head, size);
-    if (start.starts_with(std::string_view("\x1f\x8b", 2))) return makeGzipDecompressor();
-    if (start.starts_with("BZh")) return makeBzip2Decompressor();
+    // gzip's magic and its only compression method, deflate.
+    if (start.starts_with(std::string_view("\x1f\x8b\x08", 3))) return makeGzipDecompressor();
+    // bzip2: "BZh", the block size 1 to 9, then a block's magic (the digits of
+    // pi) or, for an empty stream, the end's (those of the square root of pi).
+    if (start.size() >= 10 && start.starts_with("BZh") && start[3] >= '1' && start[3] <= '9' &&
+        (start.substr(4, 6) == std::string_view("\x31\x41\x59\x26\x53\x59", 6) ||
+         start.substr(4, 6) == std::string_view("\x17\x72\x45\x38\x50\x90", 6)))
+        return makeBzip2Decompressor();
     if (start.starts_with(std::string_view("\xfd"
                                            "7zXZ\0",
                                            6)))

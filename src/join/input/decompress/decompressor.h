@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace varrowby {
@@ -11,7 +12,7 @@ namespace varrowby {
 // files): each is begun anew.
 class Decompressor {
   public:
-    enum class Step { Going, StreamEnded, Failed };
+    enum class Step { Going, StreamEnded, Failed, TooMuchMemory };
 
     virtual ~Decompressor() = default;
     // Starts a stream: the file's first, or one after a stream that ended.
@@ -23,10 +24,18 @@ class Decompressor {
     virtual QString error() const = 0;
 };
 
-// The decoder for the format a file's first bytes announce: gzip (1f 8b),
-// bzip2 ("BZh"), xz (fd 37 7a 58 5a 00) or zstd (28 b5 2f fd); nothing for a
-// file that is read as it is.
+// The decoder for the format a file's first bytes announce, each by its full
+// signature: gzip (1f 8b 08), bzip2 ("BZh", level, block or end magic), xz
+// (fd 37 7a 58 5a 00) or zstd (28 b5 2f fd); nothing for a file that is read
+// as it is.
 std::unique_ptr<Decompressor> decompressorFor(const char* head, std::size_t size);
+// Bytes needed to tell the format.
+inline constexpr std::size_t kLongestSignature = 10;
+
+// What one stream's decoder may take: a stream that asks for more (an xz
+// dictionary or zstd window beyond it) is refused, as damaged data is.
+inline constexpr std::uint64_t kDecoderMemoryLimit = std::uint64_t(64) << 20;
+QString tooMuchMemoryMessage();
 
 // One per format, each in its own file.
 std::unique_ptr<Decompressor> makeGzipDecompressor();

@@ -11,7 +11,7 @@ namespace {
 class XzDecompressor : public Decompressor {
   public:
     ~XzDecompressor() override { lzma_end(&stream_); }
-    bool begin() override { return lzma_stream_decoder(&stream_, UINT64_MAX, 0) == LZMA_OK; }
+    bool begin() override { return lzma_stream_decoder(&stream_, kDecoderMemoryLimit, 0) == LZMA_OK; }
     Step run(const unsigned char*& in, std::size_t& inLeft, char*& out,
              std::size_t& outLeft) override {
         stream_.next_in = in;
@@ -25,6 +25,7 @@ class XzDecompressor : public Decompressor {
         outLeft = stream_.avail_out;
         if (result == LZMA_STREAM_END) return Step::StreamEnded;
         if (result == LZMA_OK || result == LZMA_BUF_ERROR) return Step::Going;
+        if (result == LZMA_MEMLIMIT_ERROR) return Step::TooMuchMemory;
         error_ = result == LZMA_DATA_ERROR     ? QStringLiteral("xz data error")
                  : result == LZMA_FORMAT_ERROR ? QStringLiteral("not xz data")
                  : result == LZMA_MEM_ERROR    ? QStringLiteral("out of memory")

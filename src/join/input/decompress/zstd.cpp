@@ -2,16 +2,27 @@
 #include "join/input/decompress/decompressor.h"
 
 #include <zstd.h>
+#include <zstd_errors.h>
+#include <bit>
 
 namespace varrowby {
 
 namespace {
 
+// The largest window within the limit, as a power of two.
+constexpr int kWindowLogMax = std::bit_width(kDecoderMemoryLimit) - 1;
+
 class ZstdDecompressor : public Decompressor {
   public:
     ~ZstdDecompressor() override { ZSTD_freeDCtx(context_); }
     bool begin() override {
-        if (!context_) context_ = ZSTD_createDCtx();
+        if (!context_) {
+            context_ = ZSTD_createDCtx();
+            // A window beyond the limit is refused rather than allocated.
+            if (context_ &&
+                ZSTD_isError(ZSTD_DCtx_setParameter(context_, ZSTD_d_windowLogMax, kWindowLogMax)))
+                return false;
+        }
         return context_ && !ZSTD_isError(ZSTD_DCtx_reset(context_, ZSTD_reset_session_only));
     }
     Step run(const unsigned char*& in, std::size_t& inLeft, char*& out,
@@ -23,6 +34,8 @@ class ZstdDecompressor : public Decompressor {
         inLeft -= input.pos;
         out += output.pos;
         outLeft -= output.pos;
+        if (ZSTD_getErrorCode(result) == ZSTD_error_frameParameter_windowTooLarge)
+            return Step::TooMuchMemory;
         if (ZSTD_isError(result)) {
             error_ = QString::fromLatin1(ZSTD_getErrorName(result));
             return Step::Failed;
