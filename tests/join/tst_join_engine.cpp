@@ -568,6 +568,49 @@ class TestJoinEngine : public QObject {
                                               "app\r\nJan  1 00:00:02 host new\r\n"));
     }
 
+    // A file rotated or deleted while the merge reads it is joined as it was
+    // when opened: reading it again (here for the year of its stamps) goes
+    // through the file that was opened, not through its name.
+    void fileRotatedOrDeletedWhileMergedIsJoinedWhole_data() {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("renamed, and a new file made under its name") << true;
+        QTest::newRow("deleted") << false;
+    }
+    void fileRotatedOrDeletedWhileMergedIsJoinedWhole() {
+        QFETCH(bool, replaced);
+        // Changes the first file's name once its first bytes were read.
+        struct RotatingHost : ListCallbacks {
+            std::function<void()> rotate;
+            Flow read(qint64 bytes) override {
+                if (rotate) std::exchange(rotate, nullptr)();
+                return ListCallbacks::read(bytes);
+            }
+        };
+        QTemporaryDir dir;
+        QByteArray syslog;
+        for (int k = 0; syslog.size() < (3 << 20); ++k)
+            syslog += "Dec 13 10:" + QByteArray::number(10 + k / 100000) + ":00 host app[" +
+                      QByteArray::number(k) + "]: a line of the log being rotated\n";
+        const QString log = writeFile(dir.filePath(QStringLiteral("app.log")), syslog);
+        RotatingHost callbacks;
+        callbacks.paths = {log, writeFile(dir.filePath(QStringLiteral("b")), "")};
+        callbacks.rotate = [&] {
+            if (replaced) {
+                QVERIFY(QFile::rename(log, log + QStringLiteral(".1")));
+                writeFile(log, "Dec 13 10:00:00 host app[0]: the new file\n");
+            } else {
+                QVERIFY(QFile::remove(log));
+            }
+        };
+        const QString output = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(mergeFiles(2, output, callbacks), JoinOutcome::Written);
+        QCOMPARE(callbacks.failures, QStringList());
+        QVERIFY(!callbacks.rotate);
+        QByteArray expected = syslog;
+        expected.replace("\n", "\r\n");
+        QVERIFY(readFile(output) == expected);
+    }
+
     // An entry of any size passes whole, whatever the read buffer.
     void mergeEntriesLargerThanTheBuffer() {
         QTemporaryDir dir;

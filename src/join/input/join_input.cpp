@@ -31,7 +31,6 @@ bool JoinInput::open(const QString& path) {
 }
 
 bool JoinInput::open(const QByteArray& nativePath) {
-    nativePath_ = nativePath;
     const int fd = openInputFile(nativePath, error_);
     if (fd < 0) return false;
     if (!file_.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
@@ -72,10 +71,16 @@ bool JoinInput::startReading() {
 }
 
 void JoinInput::close() {
-    file_.close();
     decoder_.reset();
     compressed_.reset();
     head_.clear();
+    // Kept for a rewind: the descriptor stays, so that reading again reads the
+    // file that was opened, even if its name now leads elsewhere or nowhere.
+    if (keeping_ && !standardInput_) {
+        heldForRewind_ = file_.isOpen();
+        return;
+    }
+    file_.close();
 }
 
 qint64 JoinInput::fail(const QString& reason) {
@@ -179,6 +184,8 @@ void JoinInput::keepForRewind() {
 
 void JoinInput::forgetRewind() {
     keeping_ = false;
+    if (heldForRewind_) file_.close();
+    heldForRewind_ = false;
 }
 
 bool JoinInput::rewind() {
@@ -191,9 +198,18 @@ bool JoinInput::rewind() {
         keptRead_ = 0;
         return startReading();
     }
+    if (!keeping_ || !file_.isOpen()) {
+        fail(QStringLiteral("The file was not kept to be read again"));
+        return false;
+    }
     close();
+    heldForRewind_ = false;
     error_.clear();
-    return open(nativePath_);
+    if (!file_.seek(0)) {
+        fail(file_.errorString());
+        return false;
+    }
+    return startReading();
 }
 
 QDateTime JoinInput::lastChange() const {

@@ -37,8 +37,10 @@ class JoinInput {
     void close();
     const QString& error() const { return error_; }
 
-    // Reading from the first byte again. A file is opened anew; standard input
-    // is read again from what it kept, so tell it to keep before it is opened.
+    // Reading from the first byte again, of the file that was opened whatever
+    // happened to its name since: a file is read again through the same
+    // descriptor, which stays open while it is kept; standard input is read
+    // again from what it kept. Tell it to keep before it is opened.
     void keepForRewind();
     bool rewind();
     // What was kept for a rewind may go once it has been read again.
@@ -68,7 +70,6 @@ class JoinInput {
     void count(qint64 bytes);
     void noteLastChange();
 
-    QByteArray nativePath_;
     bool standardInput_ = false;
     QDateTime lastChange_;
     QFile file_;
@@ -77,6 +78,7 @@ class JoinInput {
     std::unique_ptr<Compressed> compressed_;
     std::unique_ptr<SpillFile> kept_;  // standard input, kept for a rewind
     bool keeping_ = false;
+    bool heldForRewind_ = false;  // closed while kept: the descriptor waits for a rewind
     qint64 keptRead_ = 0;  // of what was kept, read again so far
     bool liveEnded_ = false;
     qint64 consumed_ = 0;  // taken from the file since the last rewind
