@@ -16,6 +16,8 @@ class RunControl {
 
     const JoinRequest& request;
     JoinHost& host;
+    // The file the output writes into as it goes, which no input may be.
+    std::optional<FileIdentity> output;
 
     // Bytes read: passed on to the host.
     void read(qint64 bytes) {
@@ -49,6 +51,10 @@ class RunControl {
 // Read buffer per input when many files are read side by side: large blocks,
 // within a bound however many files there are.
 qsizetype readerBufferSize(int fileCount);
+
+// Opens an input as the request says (standard input for "-" where it allows),
+// refusing the file the run writes into; false when it cannot be read.
+bool openInput(JoinInput& input, const InputName& file, const RunControl& run);
 
 // Opens an input as the request says, counts what it consumes as read, and
 // starts reading its lines (reading ahead on a thread of its own, see LineReader).

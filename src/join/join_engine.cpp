@@ -13,17 +13,11 @@ namespace {
 
 enum class Copy { Done, Unreadable, FailedMidway, Stopped };
 
-// Opens an input by its bytes, or standard input where the request says so.
-bool openInput(JoinInput& input, const InputName& file, const JoinRequest& request) {
-    if (request.dashIsStandardInput && file.native == "-") return input.openStandardInput();
-    return input.open(file.native);
-}
-
 // Streams one file into the output in large blocks.
 Copy copyFile(const InputName& file, JoinedOutput& output, RunControl& run, QString& error) {
     JoinInput input;
     input.onConsumed([&run](qint64 bytes) { run.read(bytes); });
-    if (!openInput(input, file, run.request)) {
+    if (!openInput(input, file, run)) {
         error = input.error();
         return Copy::Unreadable;
     }
@@ -86,6 +80,19 @@ JoinOutcome RunControl::finish(JoinedOutput& output, int writeStep) {
     return JoinOutcome::Failed;
 }
 
+bool openInput(JoinInput& input, const InputName& file, const RunControl& run) {
+    const bool opened = run.request.dashIsStandardInput && file.native == "-"
+                            ? input.openStandardInput()
+                            : input.open(file.native);
+    if (!opened) return false;
+    // Reading what the run writes would never end, as `cat x >> x` would not.
+    if (run.output && input.identity() == run.output) {
+        input.refuse(QStringLiteral("input file is output file"));
+        return false;
+    }
+    return true;
+}
+
 qsizetype readerBufferSize(int fileCount) {
     constexpr qsizetype kLargest = qsizetype(1) << 20;
     constexpr qsizetype kSmallest = qsizetype(64) << 10;
@@ -96,7 +103,7 @@ qsizetype readerBufferSize(int fileCount) {
 bool startReading(LineReader& reader, const InputName& file, qsizetype bufferSize, RunControl& run,
                   bool readAhead) {
     reader.input().onConsumed([&run](qint64 bytes) { run.read(bytes); });
-    return openInput(reader.input(), file, run.request) && reader.start(bufferSize, readAhead);
+    return openInput(reader.input(), file, run) && reader.start(bufferSize, readAhead);
 }
 
 JoinOutcome joinVertically(JoinedOutput& output, RunControl& run) {
@@ -200,6 +207,14 @@ JoinOutcome joinHorizontally(JoinedOutput& output, RunControl& run) {
 
 JoinOutcome runJoin(const JoinRequest& request, JoinedOutput& output, JoinHost& host) {
     RunControl run(request, host);
+    // Opened first, so that an input found to be the output is left unread.
+    if (!output.open()) {
+        host.failed(request.direction == JoinDirection::Vertical ? join_steps::VerticalWrite
+                                                                 : join_steps::HorizontalWrite,
+                    output.error());
+        return JoinOutcome::Failed;
+    }
+    run.output = output.fileWrittenInto();
     switch (request.direction) {
         case JoinDirection::Vertical:
             return joinVertically(output, run);

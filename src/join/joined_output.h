@@ -36,6 +36,13 @@ class JoinedOutput {
     char* appendSpace(qsizetype& room);
     bool commitAppended(qsizetype size);
 
+    // Opens the file the bytes go to, ahead of the first write; false when it
+    // cannot be (error() tells why).
+    bool open() { return ensureOpen(); }
+    // See OutputFile::fileWrittenInto(); nothing before open().
+    std::optional<FileIdentity> fileWrittenInto() const {
+        return opened_ && !failed_ ? file_->fileWrittenInto() : std::nullopt;
+    }
     bool commit();
     bool failed() const { return failed_; }
     const QString& name() const { return path_; }

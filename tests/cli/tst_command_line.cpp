@@ -651,6 +651,39 @@ class TestCommandLine : public QObject {
         QCOMPARE(toStdout.out, readFile(f.paths[0]) + "\n");
     }
 
+    // An input that is the file being written (standard output appended to it,
+    // or named as /dev/stdout) is left out as cat leaves it out, in every
+    // direction; the others are joined.
+    void outputAmongTheInputs_data() {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QString>("output");
+        for (const char* direction : {"vertical", "horizontal", "time"}) {
+            QTest::addRow("%s, standard output", direction) << direction << QString();
+            QTest::addRow("%s, --output=/dev/stdout", direction)
+                << direction << QStringLiteral("--output=/dev/stdout");
+        }
+    }
+    void outputAmongTheInputs() {
+        QFETCH(QString, direction);
+        QFETCH(QString, output);
+        Files f;
+        const QByteArray earlier = readFile(f.paths[0]);
+        // As `varrowby a.log b.log >> a.log` would run from a shell.
+        QProcess process;
+        process.setStandardOutputFile(f.paths[0], QIODevice::Append);
+        QStringList arguments{"--join=" + direction, f.paths[0], f.paths[1]};
+        if (!output.isEmpty()) arguments.prepend(output);
+        process.start(QStringLiteral(VARROWBY_EXECUTABLE), arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
+                 "varrowby: " + f.paths[0] + ": input file is output file\n");
+        // b.log alone: CR LF lines become LF ones, and the vertical join ends its part.
+        QByteArray joined = readFile(f.paths[1]).replace("\r\n", "\n");
+        if (direction == QStringLiteral("vertical")) joined = readFile(f.paths[1]) + "\n";
+        QCOMPARE(readFile(f.paths[0]), earlier + joined);
+    }
+
     // Names, output and separator are used byte for byte, valid text or not.
     void argumentBytesKept() {
         Files f;

@@ -83,6 +83,14 @@ void JoinInput::close() {
     file_.close();
 }
 
+std::optional<FileIdentity> JoinInput::identity() const {
+    return file_.isOpen() ? regularFileIdentity(file_.handle()) : std::nullopt;
+}
+
+void JoinInput::refuse(const QString& reason) {
+    fail(reason);
+}
+
 qint64 JoinInput::fail(const QString& reason) {
     error_ = reason;
     close();

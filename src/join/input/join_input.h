@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QString>
+#include "platform/files/file_identity.h"
 #include <functional>
 #include <memory>
 
@@ -36,6 +37,10 @@ class JoinInput {
     qint64 read(char* into, qint64 room);
     void close();
     const QString& error() const { return error_; }
+    // The regular file being read, while it is open; nothing for a pipe or a terminal.
+    std::optional<FileIdentity> identity() const;
+    // Leaves the input unread, for `reason`.
+    void refuse(const QString& reason);
 
     // Reading from the first byte again, of the file that was opened whatever
     // happened to its name since: a file is read again through the same

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/file_identity.h"
 #include "platform/files/io_error.h"
 
 #include <QString>
@@ -22,6 +23,11 @@ class OutputFile {
     virtual int handle() const = 0;
     // Why the last call failed (a broken pipe among others).
     virtual const IoError& error() const = 0;
+    // The regular file that receives the bytes as they are written, once
+    // open: nothing when they go to a file that only takes its place at the
+    // end, or to a pipe, a terminal or a device. An input that is this file
+    // would read what the run writes.
+    virtual std::optional<FileIdentity> fileWrittenInto() const = 0;
 };
 
 // Standard output, written as it comes (a pipe, a terminal or a file).

@@ -147,6 +147,10 @@ bool ReplacingFile::open() {
     return true;
 }
 
+std::optional<FileIdentity> ReplacingFile::fileWrittenInto() const {
+    return writtenInto_ ? regularFileIdentity(fd_) : std::nullopt;
+}
+
 bool ReplacingFile::openStaging() {
     const QByteArray folder = QFile::encodeName(QDir::tempPath());
     fd_ = openScratchFile(folder);

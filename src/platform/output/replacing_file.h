@@ -43,6 +43,9 @@ class ReplacingFile : public OutputFile {
 
     int handle() const override { return fd_; }
     const IoError& error() const override { return error_; }
+    // What is written into as it comes. A result staged for a copy in place
+    // touches its target only at commit, after every input was read.
+    std::optional<FileIdentity> fileWrittenInto() const override;
 
   private:
     bool fail(int error);

@@ -22,6 +22,9 @@ class StandardOutput : public OutputFile {
     void cancel() override {}
     int handle() const override { return -1; }  // no early writeback either
     const IoError& error() const override { return error_; }
+    std::optional<FileIdentity> fileWrittenInto() const override {
+        return regularFileIdentity(STDOUT_FILENO);
+    }
 
   private:
     IoError error_;
