@@ -29,7 +29,7 @@ std::unique_ptr<JoinedOutput> openOutput(const CommandLineRequest& request) {
         say(QString::fromLocal8Bit(path) + QStringLiteral(": no such folder"));
         return nullptr;
     }
-    if (isFolder(path)) path += "/joined.log";
+    if (isFolder(path)) path += path.endsWith('/') ? "joined.log" : "/joined.log";
     return std::make_unique<JoinedOutput>(std::make_unique<ReplacingFile>(path),
                                           QString::fromLocal8Bit(path));
 }

@@ -684,6 +684,48 @@ class TestCommandLine : public QObject {
         QCOMPARE(readFile(f.paths[0]), earlier + joined);
     }
 
+    // A joined.log that is a link is followed, as a shell's redirection follows
+    // it, except where the kernel would refuse: a link another user placed in a
+    // sticky, world-writable folder is not followed and its target not touched.
+    void linkInASharedFolder_data() {
+        QTest::addColumn<bool>("sticky");
+        QTest::addColumn<bool>("placedByAnotherUser");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("another user's link in a sticky folder") << true << true << false;
+        QTest::newRow("one's own link in a sticky folder") << true << false << true;
+        QTest::newRow("another user's link, folder not sticky") << false << true << true;
+    }
+    void linkInASharedFolder() {
+        QFETCH(bool, sticky);
+        QFETCH(bool, placedByAnotherUser);
+        QFETCH(bool, followed);
+        if (!runningAsRoot()) QSKIP("placing a link as another user needs root");
+        Files f;
+        QVERIFY(::chmod(QFile::encodeName(f.dir.path()).constData(), 0755) == 0);
+        const QString shared = f.path("shared");
+        QVERIFY(QDir().mkdir(shared));
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), sticky ? 01777 : 0777) == 0);
+        const QString victim = writeFile(f.path("someone-elses.conf"), "setting=1\n");
+        const QString link = shared + QStringLiteral("/joined.log");
+        QProcess place;
+        const QStringList asNobody{"--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+        place.start(QStringLiteral("setpriv"),
+                    (placedByAnotherUser ? asNobody : QStringList{}) + QStringList{"ln", "-s", victim, link});
+        QVERIFY(place.waitForFinished() && place.exitCode() == 0);
+        const Run run = runProgram({"--output=" + shared + "/", f.paths[0]});
+        if (followed) {
+            QCOMPARE(run.err, QString());
+            QCOMPARE(run.status, 0);
+            QCOMPARE(readFile(victim), readFile(f.paths[0]) + "\n");
+        } else {
+            QCOMPARE(run.status, 2);
+            QCOMPARE(run.err, "varrowby: " + link +
+                                  ": a link another user placed in a shared folder; not followed\n");
+            QCOMPARE(readFile(victim), QByteArray("setting=1\n"));
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+    }
+
     // Names, output and separator are used byte for byte, valid text or not.
     void argumentBytesKept() {
         Files f;

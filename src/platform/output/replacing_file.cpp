@@ -102,6 +102,16 @@ QByteArray folderOf(const QByteArray& path) {
     return slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
+// The kernel's rule for links in sticky, world-writable folders
+// (fs.protected_symlinks): such a link is followed only by its owner, or when
+// the folder's owner made it.
+bool plantedInSharedFolder(const QByteArray& linkPath, const struct stat& link) {
+    struct stat folder {};
+    if (::stat(folderOf(linkPath).constData(), &folder) != 0) return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
+}
+
 }  // namespace
 
 bool ReplacingFile::open() {
@@ -112,12 +122,20 @@ bool ReplacingFile::open() {
         writtenInto_ = true;
         return true;
     }
-    // A link named like the target stays a link: what it names is replaced.
+    // A link named like the target stays a link: what it names is replaced,
+    // unless the kernel itself would refuse to follow it (a link another user
+    // placed in a shared folder such as /tmp, aimed at someone's file).
     char resolved[PATH_MAX];
     struct stat link {};
-    if (::lstat(target.constData(), &link) == 0 && S_ISLNK(link.st_mode) &&
-        ::realpath(target.constData(), resolved))
-        target = resolved;
+    if (::lstat(target.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (plantedInSharedFolder(target, link)) {
+            error_ = IoError{{}, 0,
+                             QStringLiteral("a link another user placed in a shared folder; "
+                                            "not followed")};
+            return fail(0);
+        }
+        if (::realpath(target.constData(), resolved)) target = resolved;
+    }
     nativePath_ = target;
     const std::optional<struct stat> earlier = statOf(target);
     hadEarlier_ = earlier.has_value();
@@ -240,7 +258,8 @@ int reserve(int fd, qint64 size) {
 // before the reservation until the copy is on disk, so a signal leaves the
 // earlier file (no room) or the whole new one, never a mix or a grown file.
 bool ReplacingFile::commitInPlace(const QByteArray& target) {
-    const int out = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+    // The target was resolved at open: a link put in its place since is not followed.
+    const int out = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (out < 0) return fail(errno);
     int error = 0;
     bool copied = false;
