@@ -5,6 +5,7 @@
 #include "support/test_main.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -726,6 +727,67 @@ class TestCommandLine : public QObject {
         QVERIFY(QFileInfo(link).isSymLink());
     }
 
+    // The temporary name fits beside any name the folder can hold: an earlier
+    // output at the longest path or with the longest name is replaced.
+    void longestNamesReplaced_data() {
+        QTest::addColumn<int>("pathLength");
+        QTest::addColumn<int>("nameLength");
+        QTest::newRow("a 4,090-byte path") << 4090 << 10;
+        QTest::newRow("a 255-byte name") << 0 << 255;
+    }
+    void longestNamesReplaced() {
+        QFETCH(int, pathLength);
+        QFETCH(int, nameLength);
+        Files f;
+        QString folder = f.path("out");
+        while (folder.size() + 1 + nameLength < pathLength) {
+            const int room = pathLength - int(folder.size()) - 1 - nameLength - 1;
+            folder += QLatin1Char('/') + QString(std::clamp(room, 1, 200), QLatin1Char('d'));
+        }
+        QVERIFY(QDir().mkpath(folder));
+        const QString output = folder + QLatin1Char('/') + QString(nameLength, QLatin1Char('j'));
+        if (pathLength > 0) QCOMPARE(output.size(), pathLength);
+        writeFile(output, "earlier\n");
+        const Run run = runProgram({"--output=" + output, f.paths[0]});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(readFile(output), readFile(f.paths[0]) + "\n");
+        QCOMPARE(folderEntries(folder).size(), 1);
+    }
+
+    // What a killed run left under a temporary name beside joined.log is
+    // removed by the next run: only this user's, only from before the run, and
+    // never one a running join still holds.
+    void leftoversOfKilledRunsRemoved_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("age");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("left by a killed run") << ".joined.log.varrowby-a1B2c3" << 60 << false << true;
+        QTest::newRow("still held by a running join")
+            << ".joined.log.varrowby-a1B2c3" << 60 << true << false;
+        QTest::newRow("written just now") << ".joined.log.varrowby-a1B2c3" << 0 << false << false;
+        QTest::newRow("another file's") << ".other.log.varrowby-a1B2c3" << 60 << false << false;
+        QTest::newRow("not this program's") << ".joined.log.a1B2c3" << 60 << false << false;
+    }
+    void leftoversOfKilledRunsRemoved() {
+        QFETCH(QString, name);
+        QFETCH(int, age);
+        QFETCH(bool, held);
+        QFETCH(bool, removed);
+        Files f;
+        const QString folder = f.path("out");
+        const QString leftover = writeFile(folder + QLatin1Char('/') + name, "half a result");
+        QFile file(leftover);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-age),
+                                 QFileDevice::FileModificationTime));
+        if (held) QVERIFY(::flock(file.handle(), LOCK_EX) == 0);
+        const Run run = runProgram({"--output=" + folder + "/", f.paths[0]});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(QFileInfo::exists(leftover), !removed);
+    }
+
     // Names, output and separator are used byte for byte, valid text or not.
     void argumentBytesKept() {
         Files f;
@@ -847,12 +909,17 @@ class TestCommandLine : public QObject {
     void signalDuringInPlaceCopy_data() {
         QTest::addColumn<QString>("call");
         QTest::addColumn<QByteArray>("earlier");
-        QTest::newRow("reserving") << "fallocate" << QByteArray("earlier");
-        QTest::newRow("copying") << "ftruncate" << QByteArray(40 << 20, 'e');
+        QTest::addColumn<QString>("signal");
+        QTest::newRow("reserving") << "fallocate" << QByteArray("earlier") << "TERM";
+        QTest::newRow("copying") << "ftruncate" << QByteArray(40 << 20, 'e') << "TERM";
+        QTest::newRow("copying, kill -9") << "ftruncate" << QByteArray(40 << 20, 'e') << "KILL";
     }
+    // kill -9 can leave the file part new, part earlier: the whole new result
+    // then stays in the temporary folder.
     void signalDuringInPlaceCopy() {
         QFETCH(QString, call);
         QFETCH(QByteArray, earlier);
+        QFETCH(QString, signal);
         if (::geteuid() != 0 ||
             QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
@@ -872,7 +939,13 @@ class TestCommandLine : public QObject {
             QVERIFY(::chmod(QFile::encodeName(file).constData(), 0755) == 0);
         const QByteArray expected = engineJoin(QStringLiteral("horizontal"), {a, b}, ",",
                                                base.filePath(QStringLiteral("expected")));
+        const QString staging = base.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkdir(staging));
+        QVERIFY(::chmod(QFile::encodeName(staging).constData(), 01777) == 0);
         QProcess held;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), staging);
+        held.setProcessEnvironment(environment);
         held.start(QStringLiteral("strace"), {"-f",
                                               "-qq",
                                               "-o",
@@ -896,9 +969,19 @@ class TestCommandLine : public QObject {
         QVERIFY(held.waitForStarted());
         // The join itself takes a fraction of a second; then the call is held.
         QTest::qWait(1000);
-        QProcess::execute(QStringLiteral("pkill"), {"-TERM", "-x", "vrb-in-place"});
+        QProcess::execute(QStringLiteral("pkill"), {"-" + signal, "-x", "vrb-in-place"});
         QVERIFY(held.waitForFinished(30000));
         const QByteArray left = readFile(output);
+        if (signal == QStringLiteral("KILL")) {
+            const QStringList kept = folderEntries(staging);
+            QCOMPARE(kept.size(), 1);
+            QVERIFY(QRegularExpression(QStringLiteral("^\\.joined\\.log\\.varrowby-[A-Za-z0-9]{6}$"))
+                        .match(kept[0])
+                        .hasMatch());
+            QVERIFY(readFile(staging + QLatin1Char('/') + kept[0]) == expected);
+            return;
+        }
+        QCOMPARE(folderEntries(staging), QStringList());
         QVERIFY2(left == earlier || left == expected,
                  qPrintable(QStringLiteral("%1 bytes left, %2 earlier, %3 new")
                                 .arg(left.size())

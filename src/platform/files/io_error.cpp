@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 #include <QByteArray>
-#include <QRandomGenerator>
 #include <cstring>
 
 namespace varrowby {
@@ -49,10 +48,6 @@ qint64 readAt(int fd, char* into, size_t size, qint64 offset) {
 
 void closeFile(int fd) {
     ::close(fd);
-}
-
-QByteArray temporaryNameBeside(const QByteArray& base) {
-    return base + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
 }
 
 }  // namespace varrowby

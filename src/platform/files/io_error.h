@@ -43,7 +43,4 @@ qint64 readAt(int fd, char* into, size_t size, qint64 offset);
 // Lets a descriptor go.
 void closeFile(int fd);
 
-// "<base>.<random>": a name for a temporary file beside `base`.
-QByteArray temporaryNameBeside(const QByteArray& base);
-
 }  // namespace varrowby

@@ -1,6 +1,7 @@
 #include "platform/output/replacing_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,27 +12,17 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <optional>
 #include <vector>
 #include "platform/files/io_error.h"
+#include "platform/output/temporary_names.h"
 #include "platform/output/unnamed_file.h"
 #include "platform/signals/signal_policy.h"
 
 namespace varrowby {
 
 namespace {
-
-// A new file "<base>.<random>" that only this call made; its mode is 0666 less
-// the user's umask, as for any new file. -1 with errno set on failure.
-int createTemporary(const QByteArray& base, QByteArray& path) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        path = temporaryNameBeside(base);
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) removeOnSignal(path);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
 
 std::optional<struct stat> statOf(const QByteArray& path) {
     struct stat info {};
@@ -67,15 +58,34 @@ bool ReplacingFile::fail(int error) {
 void ReplacingFile::discardTemporary() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!temporaryPath_.isEmpty()) {
-        ::unlink(temporaryPath_.constData());
-        removeOnSignal({});
+    if (!temporaryName_.isEmpty()) {
+        ::unlinkat(folderFd_, temporaryName_.constData(), 0);
+        removeOnSignal(-1, {});
     }
-    temporaryPath_.clear();
+    temporaryName_.clear();
+}
+
+// A new file under a temporary name beside the target that only this call
+// made; its mode is 0666 less the user's umask, as for any new file. -1 with
+// errno set on failure.
+int ReplacingFile::createTemporary() {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = temporaryNameFor(name_);
+        const int fd = ::openat(folderFd_, name.constData(),
+                                O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0) {
+            temporaryName_ = name;
+            removeOnSignal(folderFd_, name);
+        }
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 void ReplacingFile::cancel() {
     discardTemporary();
+    if (folderFd_ >= 0) ::close(folderFd_);
+    folderFd_ = -1;
 }
 
 namespace {
@@ -100,6 +110,11 @@ QByteArray folderOf(const QByteArray& path) {
     const qsizetype slash = path.lastIndexOf('/');
     if (slash < 0) return ".";
     return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// The last part of a native path.
+QByteArray nameOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
 }
 
 // The kernel's rule for links in sticky, world-writable folders
@@ -145,12 +160,22 @@ bool ReplacingFile::open() {
         writtenInto_ = true;
         return true;
     }
+    // Names are given relative to the folder, so that a temporary name fits
+    // beside any name the folder can hold, however long the path.
+    name_ = nameOf(target);
+    folderFd_ = ::open(folderOf(target).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd_ < 0) return fail(errno);
     fd_ = openUnnamedFile(folderOf(target), 0666);
     unnamed_ = fd_ >= 0;
     if (fd_ < 0 && errno != EACCES && errno != EPERM && errno != EROFS)
-        fd_ = createTemporary(target, temporaryPath_);  // no unnamed files here
+        fd_ = createTemporary();  // no unnamed files here
+    if (fd_ >= 0) {
+        // Held while this run writes, so that another run never takes the
+        // file for a leftover; then what killed runs left is removed.
+        ::flock(fd_, LOCK_EX | LOCK_NB);
+        removeLeftoverTemporaries(folderFd_, name_, std::time(nullptr));
+    }
     if (fd_ < 0) {
-        temporaryPath_.clear();
         const int error = errno;
         const bool replaceInPlace = (error == EACCES || error == EPERM) && earlier &&
                                     S_ISREG(earlier->st_mode) &&
@@ -199,43 +224,43 @@ bool ReplacingFile::commit() {
         fd_ = -1;
         return closed == 0 || errno == EINTR || fail(errno);
     }
-    const QByteArray target = nativePath_;
-    if (staged_) return commitInPlace(target);
+    if (staged_) return commitInPlace();
     // On disk before it takes the old file's place, so a crash never leaves a
     // "joined.log" that is short or empty.
     if (::fdatasync(fd_) != 0) return fail(errno);
-    if (unnamed_) return commitUnnamed(target);
+    if (unnamed_) return commitUnnamed();
+    if (::renameat(folderFd_, temporaryName_.constData(), folderFd_, name_.constData()) != 0)
+        return fail(errno);
+    removeOnSignal(-1, {});
+    temporaryName_.clear();
     const int closed = ::close(fd_);
     fd_ = -1;
-    if (closed != 0) return fail(errno);
-    if (::rename(temporaryPath_.constData(), target.constData()) != 0) return fail(errno);
-    removeOnSignal({});
-    temporaryPath_.clear();
-    return true;
+    return closed == 0 || errno == EINTR || fail(errno);
 }
 
 // Gives the unnamed file its name: straight to the target when there was no
 // earlier file, else a temporary name renamed over the earlier one.
-bool ReplacingFile::commitUnnamed(const QByteArray& target) {
+bool ReplacingFile::commitUnnamed() {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
-    if (!hadEarlier_ && ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(),
+    if (!hadEarlier_ && ::linkat(AT_FDCWD, self.constData(), folderFd_, name_.constData(),
                                  AT_SYMLINK_FOLLOW) == 0) {
         discardTemporary();
         return true;
     }
     if (!hadEarlier_ && errno != EEXIST) return fail(errno);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray named = temporaryNameBeside(target);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) !=
-            0) {
+        const QByteArray named = temporaryNameFor(name_);
+        if (::linkat(AT_FDCWD, self.constData(), folderFd_, named.constData(),
+                     AT_SYMLINK_FOLLOW) != 0) {
             if (errno == EEXIST) continue;
             return fail(errno);
         }
-        temporaryPath_ = named;
-        removeOnSignal(named);
-        if (::rename(named.constData(), target.constData()) != 0) return fail(errno);
-        removeOnSignal({});
-        temporaryPath_.clear();
+        temporaryName_ = named;
+        removeOnSignal(folderFd_, named);
+        if (::renameat(folderFd_, named.constData(), folderFd_, name_.constData()) != 0)
+            return fail(errno);
+        removeOnSignal(-1, {});
+        temporaryName_.clear();
         discardTemporary();
         return true;
     }
@@ -257,9 +282,12 @@ int reserve(int fd, qint64 size) {
 // Copies the staged bytes over the earlier file. The ending signals wait from
 // before the reservation until the copy is on disk, so a signal leaves the
 // earlier file (no room) or the whole new one, never a mix or a grown file.
-bool ReplacingFile::commitInPlace(const QByteArray& target) {
+// Only kill -9 (or a power cut) during the copy itself can leave it part new,
+// part earlier; for that moment the whole result is also named in the
+// temporary folder, where it can be taken from.
+bool ReplacingFile::commitInPlace() {
     // The target was resolved at open: a link put in its place since is not followed.
-    const int out = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int out = ::openat(folderFd_, name_.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (out < 0) return fail(errno);
     int error = 0;
     bool copied = false;
@@ -267,14 +295,31 @@ bool ReplacingFile::commitInPlace(const QByteArray& target) {
         const HeldSignals held;
         error = reserve(out, size_);
         if (error == 0) {  // no room: the earlier file stays as it was
+            const QByteArray kept = keepStagedWhileCopying();
             copied = copyInto(fd_, out) && ::ftruncate(out, size_) == 0 && ::fdatasync(out) == 0;
             error = copied ? 0 : errno;
+            if (!kept.isEmpty()) ::unlink(kept.constData());
         }
     }
     if (::close(out) != 0 && copied) return fail(errno);
     if (!copied) return fail(error);
     discardTemporary();
     return true;
+}
+
+// Names the staged result in the temporary folder: its path, or nothing where
+// the staged file cannot be named (it was not made unnamed).
+QByteArray ReplacingFile::keepStagedWhileCopying() {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+    const QByteArray folder = QFile::encodeName(QDir::tempPath()) + '/';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray kept = folder + temporaryNameFor(name_);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, kept.constData(), AT_SYMLINK_FOLLOW) ==
+            0)
+            return kept;
+        if (errno != EEXIST) break;
+    }
+    return {};
 }
 
 }  // namespace varrowby

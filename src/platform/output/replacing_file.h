@@ -51,12 +51,16 @@ class ReplacingFile : public OutputFile {
     bool fail(int error);
     void discardTemporary();
     bool openStaging();
-    bool commitInPlace(const QByteArray& target);
-    bool commitUnnamed(const QByteArray& target);
+    bool commitInPlace();
+    QByteArray keepStagedWhileCopying();
+    bool commitUnnamed();
+    int createTemporary();
 
     QString path_;
     QByteArray nativePath_;     // the target's bytes, when given so
-    QByteArray temporaryPath_;  // native; empty for an unnamed file
+    int folderFd_ = -1;           // the target's folder
+    QByteArray name_;             // the target's name in it
+    QByteArray temporaryName_;    // in the same folder, while the result is named so
     int fd_ = -1;
     bool staged_ = false;       // copied over the target in place at commit
     bool writtenInto_ = false;  // not a regular file: written as it comes

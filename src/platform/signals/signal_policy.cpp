@@ -21,12 +21,13 @@ sigset_t endingSet() {
 }
 
 // Read by the signal handler: only plain bytes and lock-free flags.
-char pathToRemove[PATH_MAX];
+int folderOfNameToRemove = -1;
+char nameToRemove[NAME_MAX + 1];
 std::atomic<bool> havePathToRemove{false};
 std::atomic<bool> progressLineShown{false};
 
 extern "C" void endProgram(int signal) {
-    if (havePathToRemove.load()) ::unlink(pathToRemove);
+    if (havePathToRemove.load()) ::unlinkat(folderOfNameToRemove, nameToRemove, 0);
     if (progressLineShown.load()) {
         static const char wipe[] = "\r\033[K";
         [[maybe_unused]] const ssize_t written = ::write(2, wipe, sizeof wipe - 1);
@@ -48,10 +49,11 @@ void endProgramOnSignal() {
     for (const int signal : endingSignals()) ::sigaction(signal, &action, nullptr);
 }
 
-void removeOnSignal(const QByteArray& nativePath) {
+void removeOnSignal(int folderFd, const QByteArray& name) {
     havePathToRemove.store(false);
-    if (nativePath.isEmpty() || nativePath.size() >= PATH_MAX) return;
-    std::memcpy(pathToRemove, nativePath.constData(), size_t(nativePath.size()) + 1);
+    if (name.isEmpty() || name.size() > NAME_MAX) return;
+    folderOfNameToRemove = folderFd;
+    std::memcpy(nameToRemove, name.constData(), size_t(name.size()) + 1);
     havePathToRemove.store(true);
 }
 

@@ -19,9 +19,10 @@ const std::initializer_list<int>& endingSignals();
 // removeOnSignal() and wiping a progress line, so the output is either
 // complete or not there.
 void endProgramOnSignal();
-// The temporary file to remove on an ending signal; an empty name for none.
-// Only one is ever being written.
-void removeOnSignal(const QByteArray& nativePath);
+// The temporary file to remove on an ending signal, by its name in the
+// folder `folderFd` (which stays open while it is named); an empty name for
+// none. Only one is ever being written.
+void removeOnSignal(int folderFd, const QByteArray& name);
 // Whether a progress line stands on standard error, to be wiped on a signal.
 void setProgressLineShown(bool shown);
 
