@@ -3,6 +3,7 @@
 #include "cli/command_line_host.h"
 #include "cli/command_line_request.h"
 #include "cli/exit_status.h"
+#include "cli/shown_name.h"
 #include "cli/terminal_progress.h"
 #include "join/join_engine.h"
 #include "join/joined_output.h"
@@ -12,6 +13,7 @@
 #include "platform/signals/signal_policy.h"
 #include "platform/terminal.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 
 namespace varrowby {
@@ -25,13 +27,14 @@ std::unique_ptr<JoinedOutput> openOutput(const CommandLineRequest& request) {
     if (!request.output)
         return std::make_unique<JoinedOutput>(standardOutput(), QStringLiteral("standard output"));
     QByteArray path = *request.output;
+    const bool terminal = isTerminal(STDERR_FILENO);
     if (path.endsWith('/') && !isFolder(path)) {
-        say(QString::fromLocal8Bit(path) + QStringLiteral(": no such folder"));
+        say(shownName(path, terminal) + QStringLiteral(": no such folder"));
         return nullptr;
     }
     if (isFolder(path)) path += path.endsWith('/') ? "joined.log" : "/joined.log";
     return std::make_unique<JoinedOutput>(std::make_unique<ReplacingFile>(path),
-                                          QString::fromLocal8Bit(path));
+                                          shownName(path, terminal));
 }
 
 // A progress line only where a person watches and the result goes elsewhere;

@@ -1,6 +1,7 @@
 #include "cli/command_line_host.h"
 
 #include "cli/exit_status.h"
+#include "cli/shown_name.h"
 #include "join/join_engine.h"
 
 #include <QFileInfo>
@@ -8,11 +9,12 @@
 namespace varrowby {
 
 Flow CommandLineHost::beginFile(int index, std::optional<InputName>& file) {
-    const QString shown = request_.shownInputs.value(index - 1);
-    file = InputName{shown, request_.inputs.value(index - 1)};
+    const QByteArray& native = request_.inputs[index - 1];
+    file = InputName{request_.shownInputs.value(index - 1), native};
+    // The progress line stands on a terminal: the name's last part, quoted where it must be.
     if (progress_)
-        progress_->reading(shown == QStringLiteral("-") ? QStringLiteral("stdin")
-                                                        : QFileInfo(shown).fileName());
+        progress_->reading(native == "-" ? QStringLiteral("stdin")
+                                         : shownName(native.mid(native.lastIndexOf('/') + 1), true));
     return Flow::GoOn;
 }
 

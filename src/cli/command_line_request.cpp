@@ -2,9 +2,12 @@
 
 #include "cli/exit_status.h"
 #include "cli/option_table.h"
+#include "cli/shown_name.h"
 #include "join/stamps/time_bound.h"
 #include "platform/files/path_routines.h"
+#include "platform/terminal.h"
 
+#include <unistd.h>
 #include <QCoreApplication>
 
 namespace varrowby {
@@ -95,7 +98,7 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
     if (request.inputs.count(QByteArrayLiteral("-")) > 1)
         return usageError(QStringLiteral("'-' (standard input) may be named only once"));
     for (const QByteArray& input : request.inputs)
-        request.shownInputs << QString::fromLocal8Bit(input);
+        request.shownInputs << shownName(input, isTerminal(STDERR_FILENO));
     join.fileCount = int(request.inputs.size());
     if (const std::optional<QByteArray> output = read->value("output"))
         request.output = expandHome(*output);

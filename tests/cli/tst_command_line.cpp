@@ -788,6 +788,44 @@ class TestCommandLine : public QObject {
         QCOMPARE(QFileInfo::exists(leftover), !removed);
     }
 
+    // On a terminal a name that holds control characters or bytes that are not
+    // text is quoted as the shell reads it back, so that it cannot clear the
+    // screen or retitle the terminal; other names are shown as they are.
+    void namesQuotedOnATerminal_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("an escape sequence that retitles the terminal")
+            << QByteArray("a\x1b]0;pwned\x07.log") << "'a'$'\\033'']0;pwned'$'\\a''.log'";
+        QTest::newRow("one that clears the screen")
+            << QByteArray("\x1b[2J\x1b[H.log") << "$'\\033''[2J'$'\\033''[H.log'";
+        QTest::newRow("a Latin-1 byte") << QByteArray("caf\xe9.log") << "'caf'$'\\351''.log'";
+        QTest::newRow("a line break and a quote")
+            << QByteArray("it's\nhere.log") << "'it'\\''s'$'\\n''here.log'";
+        QTest::newRow("UTF-8 text stays as it is") << QByteArray("caf\xc3\xa9.log") << "café.log";
+    }
+    void namesQuotedOnATerminal() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+            QSKIP("needs script, to give the program a terminal");
+        Files f;
+        // A missing file under that name, reported on standard error, a terminal;
+        // the shell makes the name's bytes from printf's \x escapes.
+        QProcess terminal;
+        terminal.setWorkingDirectory(f.dir.path());
+        terminal.start(QStringLiteral("script"),
+                       {"-qec", QStringLiteral("\"%1\" \"$(printf '%2')\" a.log")
+                                    .arg(QStringLiteral(VARROWBY_EXECUTABLE),
+                                         QString::fromLatin1(name.toPercentEncoding("/.", "", '%')
+                                                                 .replace('%', "\\x"))),
+                        "/dev/null"});
+        QVERIFY(terminal.waitForFinished(30000));
+        const QByteArray screen = terminal.readAllStandardOutput();
+        QVERIFY2(screen.contains(("varrowby: " + shown + ": No such file or directory").toUtf8()),
+                 screen.constData());
+        QVERIFY(!screen.contains('\x1b'));
+    }
+
     // Names, output and separator are used byte for byte, valid text or not.
     void argumentBytesKept() {
         Files f;
