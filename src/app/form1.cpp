@@ -145,8 +145,12 @@ void Form1::ListView1_DblClick() {
     ListView1_KeyDelete();
 }
 
-void Form1::addHandedFiles(const QStringList& paths) {
-    ListView1_OLEDragDrop(paths);
+void Form1::addHandedFiles(const HandedFiles& handed) {
+    ListView1_OLEDragDrop(handed.paths);
+    if (!handed.notListed.isEmpty())
+        platform_.dialogs.message(applicationTitle_,
+                                  QStringLiteral("These files could not be listed:\n") +
+                                      handed.notListed.join(QLatin1Char('\n')));
 }
 
 void Form1::ListView1_OLEDragDrop(const QStringList& paths) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filelist/handed_files.h"
 #include "join/join_options.h"
 #include "platform/platform.h"
 #include "platform/pointer_setting.h"
@@ -34,8 +35,9 @@ class Form1 : public QWidget {
     ~Form1() override;
 
     // Files handed to the program ("varrowby --window FILE..."): added in that
-    // order, a folder searched as a dropped one is.
-    void addHandedFiles(const QStringList& paths);
+    // order, a folder searched as a dropped one is; one box names those that
+    // could not be listed.
+    void addHandedFiles(const HandedFiles& handed);
 
     const QString& applicationTitle() const { return applicationTitle_; }
     PointerSetting& pointer() { return pointer_; }

@@ -37,7 +37,10 @@ int main(int argc, char* argv[]) {
     }
     varrowby::ignoreBrokenPipeAndFileSizeSignals();
     varrowby::raiseOpenFileLimit();
-    QApplication app(argc, argv);
+    // Qt reads only the program's name: the arguments are files, whatever they
+    // look like ("-reverse" and "-style" are names here, not Qt's options).
+    int qtArgumentCount = 1;
+    QApplication app(qtArgumentCount, argv);
     varrowby::QtDialogs dialogs;
     varrowby::QtShell shell;
     varrowby::QtEventYield events;
@@ -48,10 +51,9 @@ int main(int argc, char* argv[]) {
         dialogs, shell, events, mouse, random, settings, QCoreApplication::applicationDirPath()};
     varrowby::Form1 form(platform);
     form.show();
-    QStringList handed;
-    for (int i = 2; i < argc; ++i)
-        handed << QFileInfo(QFile::decodeName(argv[i])).absoluteFilePath();
-    if (!handed.isEmpty()) form.addHandedFiles(handed);
+    QList<QByteArray> handed;
+    for (int i = 2; i < argc; ++i) handed << QByteArray(argv[i]);
+    if (!handed.isEmpty()) form.addHandedFiles(varrowby::readHandedFiles(handed));
     // An ending signal stops a join as Escape does and closes the window.
     const varrowby::QuitSignals quitSignals([&form] { form.close(); });
     return app.exec();

@@ -1028,6 +1028,24 @@ class TestCommandLine : public QObject {
         QVERIFY2(left == expected || held.exitCode() != 0, "a whole new file, or a signal status");
     }
 
+    // The window's files are files, whatever they look like: Qt is not handed
+    // them, so "-platform" does not pick Qt's platform (which would end the
+    // program at once, no such platform being there).
+    void windowTakesNoQtOptionsFromItsFiles() {
+        Files f;
+        QProcess window;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        window.setProcessEnvironment(environment);
+        window.setWorkingDirectory(f.dir.path());
+        window.start(QStringLiteral(VARROWBY_EXECUTABLE),
+                     {"--window", "-platform", "no-such-platform", "-reverse", "a.log"});
+        QVERIFY(window.waitForStarted());
+        QVERIFY2(!window.waitForFinished(3000), window.readAllStandardError().constData());
+        window.terminate();
+        QVERIFY(window.waitForFinished(30000));
+    }
+
     // Without a display and without arguments there is nothing to show.
     void noDisplay() {
         const Run run = runProgram({});

@@ -1,4 +1,5 @@
 #include "filelist/file_list_view.h"
+#include "filelist/handed_files.h"
 #include "platform/file_list.h"
 #include "platform/qt_dialogs.h"
 #include "support/fake_platform.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -252,8 +254,29 @@ class TestFileList : public QObject {
         const QString d = makeTree(dir);
         const QString second = writeFile(dir.filePath(QStringLiteral("second.log")), "2");
         const QString first = writeFile(dir.filePath(QStringLiteral("first.txt")), "1");
-        f.form->addHandedFiles({second, first, d + QStringLiteral("/y")});
+        f.form->addHandedFiles(readHandedFiles(
+            {QFile::encodeName(second), QFile::encodeName(first), QFile::encodeName(d) + "/y"}));
         QCOMPARE(listEntries(*f.form), (QStringList{second, first, d + "/y/z/c.log"}));
+        QCOMPARE(f.env.dialogs.shown.size(), 0);
+    }
+
+    // Names are taken as bytes: one the window cannot open (not text here, or
+    // missing) is named in one box, the others listed; a name that looks like
+    // an option is a file.
+    void handedNamesTheWindowCannotOpen() {
+        ListFixture f;
+        QTemporaryDir dir;
+        writeRawName(dir.path(), "caf\xe9.log", "latin-1 name\n");
+        writeRawName(dir.path(), "-reverse", "a file named like an option\n");
+        const QString ok = writeFile(dir.filePath(QStringLiteral("ok.log")), "ok\n");
+        const QString wasCurrent = QDir::currentPath();
+        const auto restore = qScopeGuard([&] { QDir::setCurrent(wasCurrent); });
+        QVERIFY(QDir::setCurrent(dir.path()));
+        f.form->addHandedFiles(readHandedFiles({"ok.log", "caf\xe9.log", "-reverse", "gone.log"}));
+        QCOMPARE(listEntries(*f.form), (QStringList{ok, dir.filePath(QStringLiteral("-reverse"))}));
+        QCOMPARE(f.env.dialogs.messages(),
+                 QStringList{"These files could not be listed:\ncaf\ufffd.log: the name is not "
+                             "valid text here\ngone.log: No such file or directory"});
     }
 
     void openFileDialogRemembersTheFolder() {

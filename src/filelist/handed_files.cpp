@@ -1,0 +1,33 @@
+#include "filelist/handed_files.h"
+
+#include "platform/files/io_error.h"
+
+#include <sys/stat.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
+namespace varrowby {
+
+HandedFiles readHandedFiles(const QList<QByteArray>& names) {
+    HandedFiles handed;
+    for (const QByteArray& name : names) {
+        // The list holds text: a name that does not come back from it the
+        // same bytes could never be opened from there.
+        const QString text = QFile::decodeName(name);
+        if (QFile::encodeName(text) != name) {
+            handed.notListed << text + QStringLiteral(": the name is not valid text here");
+            continue;
+        }
+        struct stat info {};
+        if (::stat(name.constData(), &info) != 0) {
+            handed.notListed << text + QStringLiteral(": ") + describeError(errno);
+            continue;
+        }
+        handed.paths << QFileInfo(text).absoluteFilePath();
+    }
+    return handed;
+}
+
+}  // namespace varrowby
