@@ -67,7 +67,17 @@ inline bool readsAhead(int fileCount) {
 }
 
 JoinOutcome joinVertically(JoinedOutput& output, RunControl& run);
-JoinOutcome joinHorizontally(JoinedOutput& output, RunControl& run);
-JoinOutcome mergeByTime(JoinedOutput& output, RunControl& run);
+// The horizontal join and the merge by time, which read their files side by
+// side: in one pass, or in rounds where there are more files than can be
+// open at once (see join_rounds.cpp).
+JoinOutcome joinSideBySide(JoinedOutput& output, RunControl& run);
+
+// The files first..last of the request joined into `output`, which is not
+// yet put in place; `read` counts the files that could be read. Written, or
+// Cancelled on a stop, or Failed when writing failed (not yet reported).
+JoinOutcome joinFilesHorizontally(JoinedOutput& output, RunControl& run, int first, int last,
+                                  int& read);
+JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, int last,
+                             int& read);
 
 }  // namespace varrowby

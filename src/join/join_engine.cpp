@@ -96,7 +96,7 @@ bool openInput(JoinInput& input, const InputName& file, const RunControl& run) {
 qsizetype readerBufferSize(int fileCount) {
     constexpr qsizetype kLargest = qsizetype(1) << 20;
     constexpr qsizetype kSmallest = qsizetype(64) << 10;
-    constexpr qsizetype kAllInputs = qsizetype(256) << 20;
+    constexpr qsizetype kAllInputs = qsizetype(16) << 20;
     return std::clamp(kAllInputs / std::max(fileCount, 1), kSmallest, kLargest);
 }
 
@@ -145,25 +145,25 @@ struct JoinedFile {
 
 }  // namespace
 
-JoinOutcome joinHorizontally(JoinedOutput& output, RunControl& run) {
-    const int fileCount = run.request.fileCount;
+JoinOutcome joinFilesHorizontally(JoinedOutput& output, RunControl& run, int first, int last,
+                                  int& read) {
     const QByteArray& rowEnd = run.request.lineEnd;
     const QByteArray& separator = run.request.separator;
     std::vector<JoinedFile> files;
-    const qsizetype bufferSize = readerBufferSize(fileCount);
-    for (int i = 1; i <= fileCount; ++i) {
+    const qsizetype bufferSize = readerBufferSize(last - first + 1);
+    for (int i = first; i <= last; ++i) {
         std::optional<InputName> file;
         if (!run.beginFile(i, file)) return JoinOutcome::Cancelled;
         if (!file) continue;
         auto reader = std::make_unique<LineReader>();
-        if (!startReading(*reader, *file, bufferSize, run, readsAhead(fileCount))) {
+        if (!startReading(*reader, *file, bufferSize, run, readsAhead(last - first + 1))) {
             run.failed(join_steps::HorizontalRead, *file, reader->error());
             continue;
         }
         files.push_back({*file, std::move(reader)});
+        ++read;
     }
     if (run.stopped()) return JoinOutcome::Cancelled;
-    if (files.empty() && fileCount > 0) return JoinOutcome::NothingRead;
 
     // Row j holds line j of every file that has one, in list order. A file
     // joins a row that an earlier file began with the separator, and begins
@@ -184,7 +184,10 @@ JoinOutcome joinHorizontally(JoinedOutput& output, RunControl& run) {
                 someEnded = true;
                 continue;
             }
-            if (rowBegun) output.append(separator);
+            if (rowBegun)
+                output.append(separator);
+            else if (output.writesRecords())
+                output.beginRecord({});
             rowBegun = true;
             // A long line goes over in pieces, as it is read.
             output.append(piece.data(), qsizetype(piece.size()));
@@ -198,11 +201,11 @@ JoinOutcome joinHorizontally(JoinedOutput& output, RunControl& run) {
                 someEnded = true;
             }
         }
-        if (rowBegun) output.append(rowEnd);
+        if (rowBegun) output.writesRecords() ? output.endRecord() : void(output.append(rowEnd));
         if (!run.wroteEntry()) return JoinOutcome::Cancelled;
         if (someEnded) std::erase(active, nullptr);
     }
-    return run.finish(output, join_steps::HorizontalWrite);
+    return output.failed() ? JoinOutcome::Failed : JoinOutcome::Written;
 }
 
 JoinOutcome runJoin(const JoinRequest& request, JoinedOutput& output, JoinHost& host) {
@@ -219,9 +222,8 @@ JoinOutcome runJoin(const JoinRequest& request, JoinedOutput& output, JoinHost& 
         case JoinDirection::Vertical:
             return joinVertically(output, run);
         case JoinDirection::Horizontal:
-            return joinHorizontally(output, run);
         case JoinDirection::ByTime:
-            return mergeByTime(output, run);
+            return joinSideBySide(output, run);
     }
     return JoinOutcome::Failed;
 }

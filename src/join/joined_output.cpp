@@ -2,6 +2,8 @@
 
 #include "platform/output/writeback.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace varrowby {
@@ -64,6 +66,28 @@ bool JoinedOutput::flush() {
 }
 
 bool JoinedOutput::appendThroughFile(const char* data, qsizetype size) {
+    if (failed()) return false;
+    if (records_) {
+        if (size == 0) return true;  // an empty chunk would end the record
+        const auto length = std::uint32_t(std::min<qsizetype>(size, kBufferSize));
+        if (!appendBytes(reinterpret_cast<const char*>(&length), sizeof length)) return false;
+        if (!appendBytes(data, length)) return false;
+        return size == qsizetype(length) || appendThroughFile(data + length, size - length);
+    }
+    return appendBytes(data, size);
+}
+
+void JoinedOutput::beginRecord(const LogInstant& time) {
+    appendBytes(reinterpret_cast<const char*>(&time.seconds), sizeof time.seconds);
+    appendBytes(reinterpret_cast<const char*>(&time.nanoseconds), sizeof time.nanoseconds);
+}
+
+void JoinedOutput::endRecord() {
+    const std::uint32_t end = 0;
+    appendBytes(reinterpret_cast<const char*>(&end), sizeof end);
+}
+
+bool JoinedOutput::appendBytes(const char* data, qsizetype size) {
     if (failed()) return false;
     if (used_ + size > kBufferSize && !flush()) return false;
     if (size >= kBufferSize) return writeAll(data, size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "join/stamps/log_instant.h"
 #include "platform/output/replacing_file.h"
 
 #include <QString>
@@ -25,7 +26,7 @@ class JoinedOutput {
 
     // Each returns false once writing has failed; error() then tells why.
     bool append(const char* data, qsizetype size) {
-        if (used_ + size > kBufferSize || failed_) return appendThroughFile(data, size);
+        if (used_ + size > directLimit_ || failed_) return appendThroughFile(data, size);
         std::memcpy(buffer_.data() + used_, data, size_t(size));
         used_ += size;
         return true;
@@ -45,6 +46,14 @@ class JoinedOutput {
     }
     bool commit();
     bool failed() const { return failed_; }
+
+    // Records for a later round of the join (see join_rounds.cpp): each
+    // record starts with its instant, every append within it is a chunk (its
+    // length, then its bytes), and an empty chunk ends it.
+    void writeRecords() { records_ = true, directLimit_ = -1; }
+    bool writesRecords() const { return records_; }
+    void beginRecord(const LogInstant& time);
+    void endRecord();
     const QString& name() const { return path_; }
     // Why writing failed, with the output's name as its path.
     const IoError& error() const { return error_; }
@@ -56,8 +65,12 @@ class JoinedOutput {
     bool flush();
     void fail(const IoError& error);
 
+    bool appendBytes(const char* data, qsizetype size);
+
     QString path_;
     std::unique_ptr<OutputFile> file_;
+    qsizetype directLimit_ = kBufferSize;  // appends that stay below it are copied inline
+    bool records_ = false;
     bool opened_ = false;
     std::vector<char> buffer_;
     qsizetype used_ = 0;

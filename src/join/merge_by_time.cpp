@@ -186,14 +186,14 @@ class EntryQueue {
 
 }  // namespace
 
-JoinOutcome mergeByTime(JoinedOutput& output, RunControl& run) {
-    const int fileCount = run.request.fileCount;
+JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, int last,
+                             int& read) {
+    const int fileCount = last - first + 1;
     std::vector<std::unique_ptr<EntryReader>> files;
     const qsizetype bufferSize = readerBufferSize(fileCount);
     const std::vector<StampFormInUse>& forms = run.request.stampForms;
     const TimeWindow& window = run.request.timeWindow;
-    int read = 0;
-    for (int i = 1; i <= fileCount; ++i) {
+    for (int i = first; i <= last; ++i) {
         std::optional<InputName> name;
         if (!run.beginFile(i, name)) return JoinOutcome::Cancelled;
         if (!name) continue;
@@ -212,7 +212,6 @@ JoinOutcome mergeByTime(JoinedOutput& output, RunControl& run) {
     }
 
     if (run.stopped()) return JoinOutcome::Cancelled;
-    if (read == 0 && fileCount > 0) return JoinOutcome::NothingRead;
     EntryQueue next(files.size());
     for (size_t k = 0; k < files.size(); ++k) next.push({files[k]->time(), k});
     while (!next.empty() && !output.failed()) {
@@ -220,7 +219,12 @@ JoinOutcome mergeByTime(JoinedOutput& output, RunControl& run) {
         EntryReader& file = *files[k];
         // The file goes on while its next entry is still the earliest.
         for (;;) {
-            const Entry entry = file.write(output, !window.bounded() || window.holds(file.time()));
+            // Records of a round keep the entries outside the window too, as
+            // empty ones: where an entry goes depends on the entries before it.
+            const bool kept = !window.bounded() || window.holds(file.time());
+            if (output.writesRecords()) output.beginRecord(file.time());
+            const Entry entry = file.write(output, kept);
+            if (output.writesRecords()) output.endRecord();
             if (entry == Entry::Stopped || !run.wroteEntry()) return JoinOutcome::Cancelled;
             if (entry == Entry::Ended) {
                 if (!file.error().isEmpty())
@@ -235,7 +239,7 @@ JoinOutcome mergeByTime(JoinedOutput& output, RunControl& run) {
             if (output.failed()) break;
         }
     }
-    return run.finish(output, join_steps::HorizontalWrite);
+    return output.failed() ? JoinOutcome::Failed : JoinOutcome::Written;
 }
 
 }  // namespace varrowby

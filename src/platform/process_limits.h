@@ -5,5 +5,7 @@ namespace varrowby {
 // Lets the program hold as many files open as the system allows the user: a
 // horizontal join reads all its large inputs side by side.
 void raiseOpenFileLimit();
+// How many files the program may hold open at once.
+int openFileLimit();
 
 }  // namespace varrowby

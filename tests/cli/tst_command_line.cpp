@@ -868,6 +868,12 @@ class TestCommandLine : public QObject {
             << "'%1' --join=time %2/plain - < %2/plain > /dev/null";
         QTest::newRow("horizontal, endless standard input")
             << "head -c 700M /dev/zero | '%1' --join=horizontal - > /dev/null";
+        // Thousands of inputs: all of them joined, in rounds where the
+        // descriptors run short, within the same bound.
+        QTest::newRow("time, 2,000 files, 256 descriptors")
+            << "ulimit -n 256; '%1' --join=time %2/many/* | cmp -s - %2/many.merged";
+        QTest::newRow("horizontal, 2,000 files, soft limit 256")
+            << "ulimit -Sn 256; '%1' --join=horizontal %2/many/* | cmp -s - %2/many.rows";
     }
     void memoryStaysBounded() {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -883,6 +889,29 @@ class TestCommandLine : public QObject {
             QVERIFY(plain.open(QIODevice::WriteOnly));
             const QByteArray block = QByteArray("a line without any stamp in it\n").repeated(32768);
             for (int k = 0; k < 256; ++k) QVERIFY(plain.write(block) == block.size());
+            // 2,000 files of 75 KB, each in time order, and what joining them
+            // gives: every file's j-th line in list order, line by line or as
+            // row j. Made by a child, so that this process stays small: a child
+            // forked from it would count its size.
+            QProcess make;
+            make.setWorkingDirectory(dir.path());
+            make.start(QStringLiteral("awk"), {QStringLiteral(R"(BEGIN {
+                system("mkdir -p many")
+                for (k = 0; k < 2000; k++) {
+                    name = sprintf("many/f%04d", k)
+                    for (j = 0; j < 2400; j++) printf "%d file %d line %d\n", 1765620000 + j * 2000 + k, k, j > name
+                    close(name)
+                }
+                for (j = 0; j < 2400; j++) {
+                    for (k = 0; k < 2000; k++) {
+                        line = sprintf("%d file %d line %d", 1765620000 + j * 2000 + k, k, j)
+                        print line > "many.merged"
+                        printf "%s", line > "many.rows"
+                    }
+                    printf "\n" > "many.rows"
+                }
+            })")});
+            QVERIFY(make.waitForFinished(300000) && make.exitCode() == 0);
         }
         QProcess shell;
         shell.start(QStringLiteral("bash"),

@@ -5,9 +5,12 @@
 #include "support/files.h"
 #include "support/test_main.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDirIterator>
+#include <QRandomGenerator>
+#include <QTimeZone>
 
 using namespace varrowby;
 using namespace varrowby::test;
@@ -609,6 +612,75 @@ class TestJoinEngine : public QObject {
         QByteArray expected = syslog;
         expected.replace("\n", "\r\n");
         QVERIFY(readFile(output) == expected);
+    }
+
+    // More files than may be open at once are joined in rounds through
+    // temporary files, with the same bytes as one pass: rows of uneven files
+    // with empty lines, a last line ending in a lone CR and a separator holding
+    // a line break; entries out of order, equal times, continuation lines, a
+    // file without stamps, labels and a time window.
+    void roundsGiveTheBytesOfOnePass_data() {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("windowed");
+        QTest::newRow("horizontal") << int(JoinDirection::Horizontal) << false;
+        QTest::newRow("merge by time, labelled") << int(JoinDirection::ByTime) << false;
+        QTest::newRow("merge by time, a time window") << int(JoinDirection::ByTime) << true;
+    }
+    void roundsGiveTheBytesOfOnePass() {
+        QFETCH(int, direction);
+        QFETCH(bool, windowed);
+        QTemporaryDir dir;
+        QRandomGenerator random(42);
+        QStringList paths;
+        for (int k = 0; k < 50; ++k) {
+            QByteArray content;
+            if (k % 17 == 5) {
+                content = "a file without stamps\n\nits last line\n";
+            } else {
+                const int lines = int(random.bounded(40));
+                for (int j = 0; j < lines; ++j) {
+                    content += "2026-12-13T10:00:" +
+                               QByteArray::number(random.bounded(60)).rightJustified(2, '0') +
+                               "Z file " + QByteArray::number(k) + " line " + QByteArray::number(j);
+                    content += j % 7 == 3 ? "\r\n  at a continuation line\n" : "\n";
+                    if (j % 11 == 4) content += "\n";
+                }
+                if (k % 9 == 2) content += "a last line that ends in a lone CR\r";
+            }
+            paths << writeFile(dir.filePath(QStringLiteral("f%1.log").arg(k)), content);
+        }
+        JoinRequest request;
+        request.direction = JoinDirection(direction);
+        request.fileCount = int(paths.size());
+        if (request.direction == JoinDirection::Horizontal) request.separator = ",\n";
+        request.label = request.direction == JoinDirection::ByTime;
+        if (windowed) {
+            const QDate day(2026, 12, 13);
+            request.timeWindow.since = LogInstant{
+                QDateTime(day, QTime(10, 0, 10), Qt::UTC).toSecsSinceEpoch(), 0};
+            request.timeWindow.until = LogInstant{
+                QDateTime(day, QTime(10, 0, 50), Qt::UTC).toSecsSinceEpoch(), 0};
+        }
+        const auto joined = [&](const QString& name) {
+            ListCallbacks callbacks;
+            callbacks.paths = paths;
+            request.outputPath = dir.filePath(name);
+            if (runJoin(request, callbacks) != JoinOutcome::Written) return QByteArray();
+            return readFile(request.outputPath);
+        };
+        const QByteArray onePass = joined(QStringLiteral("one-pass.log"));
+        QVERIFY(onePass.size() > 1000);
+        // 40 descriptors: four files at a time, and four temporary files
+        // before they are joined into one.
+        rlimit old{};
+        QVERIFY(::getrlimit(RLIMIT_NOFILE, &old) == 0);
+        rlimit few = old;
+        few.rlim_cur = 40;
+        QVERIFY(::setrlimit(RLIMIT_NOFILE, &few) == 0);
+        const QByteArray inRounds = joined(QStringLiteral("in-rounds.log"));
+        ::setrlimit(RLIMIT_NOFILE, &old);
+        QCOMPARE(inRounds.size(), onePass.size());
+        QVERIFY(inRounds == onePass);
     }
 
     // An entry of any size passes whole, whatever the read buffer.

@@ -1,0 +1,250 @@
+// The horizontal join and the merge by time read all their files side by side.
+// Where there are more files than can be open at once (for want of
+// descriptors, or to keep the read buffers within the memory bound), they work
+// in rounds, as sort does with its batches: each group of files is joined into
+// an unnamed temporary file as records (see JoinedOutput::writeRecords), and
+// the records are then joined into the output; while there are too many
+// temporary files, they are first joined into one.
+//
+// Either way the bytes are the same. A row is its files' lines in list order,
+// whichever group they were in. The merge takes, at every level, the earliest
+// head and, on a tie, the file (or group of files) higher in the list; a run of
+// entries that goes back in time within one file follows the entry before it,
+// at every level alike.
+#include "join/engine_parts.h"
+#include "platform/files/io_error.h"
+#include "platform/output/scratch_output.h"
+#include "platform/output/unnamed_file.h"
+#include "platform/process_limits.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace varrowby {
+
+namespace {
+
+// How many files are read side by side at most: half of what the descriptors
+// allow beyond a few the program keeps for itself (the other half holds the
+// temporary files of the rounds), and no more than keep their read buffers
+// within the memory bound.
+int filesAtOnce() {
+    constexpr int kMostAtOnce = 256;
+    constexpr int kKeptForTheProgram = 32;
+    return std::clamp((openFileLimit() - kKeptForTheProgram) / 2, 2, kMostAtOnce);
+}
+
+QString temporaryName() {
+    return QStringLiteral("a temporary file in ") + QDir::tempPath();
+}
+
+// A temporary file of one round: the records of a group of files.
+class Part {
+  public:
+    Part() : fd_(openScratchFile(QFile::encodeName(QDir::tempPath()))), error_(errno) {}
+    ~Part() {
+        if (fd_ >= 0) closeFile(fd_);
+    }
+    Part(Part&& other) noexcept : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
+    Part(const Part&) = delete;
+    Part& operator=(const Part&) = delete;
+    Part& operator=(Part&&) = delete;
+
+    int handle() const { return fd_; }
+    // Why it could not be made.
+    int error() const { return error_; }
+
+  private:
+    int fd_;
+    int error_;
+};
+
+// Reads a part's records from its start.
+class RecordReader {
+  public:
+    RecordReader(const Part& part, qsizetype bufferSize)
+        : fd_(part.handle()), buffer_(size_t(bufferSize)) {}
+
+    // Moves to the next record: its instant; false at the end or on a read
+    // error (error() then tells).
+    bool next(LogInstant& time) {
+        return take(&time.seconds, sizeof time.seconds) &&
+               take(&time.nanoseconds, sizeof time.nanoseconds);
+    }
+    // The record's bytes into `output`, chunk by chunk; false on a read error.
+    bool copyTo(JoinedOutput& output) {
+        for (;;) {
+            std::uint32_t length = 0;
+            if (!take(&length, sizeof length)) return false;
+            if (length == 0) return true;
+            while (length > 0) {
+                if (begin_ == end_ && !fill()) return false;
+                const auto piece = std::min<std::size_t>(length, end_ - begin_);
+                output.append(buffer_.data() + begin_, qsizetype(piece));
+                begin_ += piece;
+                length -= std::uint32_t(piece);
+            }
+        }
+    }
+    int error() const { return error_; }
+
+  private:
+    bool take(void* into, std::size_t size) {
+        auto* bytes = static_cast<char*>(into);
+        while (size > 0) {
+            if (begin_ == end_ && !fill()) return false;
+            const std::size_t piece = std::min(size, end_ - begin_);
+            std::memcpy(bytes, buffer_.data() + begin_, piece);
+            bytes += piece;
+            size -= piece;
+            begin_ += piece;
+        }
+        return true;
+    }
+    bool fill() {
+        const qint64 got = readAt(fd_, buffer_.data(), buffer_.size(), offset_);
+        if (got < 0) error_ = errno;
+        if (got <= 0) return false;
+        offset_ += got;
+        begin_ = 0;
+        end_ = std::size_t(got);
+        return true;
+    }
+
+    int fd_;
+    std::vector<char> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    qint64 offset_ = 0;
+    int error_ = 0;
+};
+
+// The parts' records into `output` (records again where it writes records):
+// merged by time, or side by side as rows. Written, Cancelled or Failed.
+JoinOutcome joinParts(const std::vector<Part>& parts, JoinedOutput& output, RunControl& run,
+                      IoError& readError) {
+    std::vector<RecordReader> readers;
+    readers.reserve(parts.size());
+    const qsizetype bufferSize = readerBufferSize(int(parts.size()));
+    for (const Part& part : parts) readers.emplace_back(part, bufferSize);
+    std::vector<LogInstant> heads(readers.size());
+    std::vector<bool> ended(readers.size(), false);
+    const auto advance = [&](size_t k) {
+        if (!readers[k].next(heads[k])) ended[k] = true;
+        return !ended[k] || readers[k].error() == 0;
+    };
+    const auto failedReading = [&](size_t k) {
+        readError = IoError::fromNumber(readers[k].error(), temporaryName());
+        return JoinOutcome::Failed;
+    };
+    for (size_t k = 0; k < readers.size(); ++k)
+        if (!advance(k)) return failedReading(k);
+    const bool records = output.writesRecords();
+    if (run.request.direction == JoinDirection::ByTime) {
+        for (;;) {
+            size_t earliest = readers.size();
+            for (size_t k = 0; k < readers.size(); ++k)
+                if (!ended[k] && (earliest == readers.size() || heads[k] < heads[earliest]))
+                    earliest = k;
+            if (earliest == readers.size() || output.failed()) break;
+            if (records) output.beginRecord(heads[earliest]);
+            if (!readers[earliest].copyTo(output)) return failedReading(earliest);
+            if (records) output.endRecord();
+            if (!run.wroteEntry()) return JoinOutcome::Cancelled;
+            if (!advance(earliest)) return failedReading(earliest);
+        }
+    } else {
+        const QByteArray& separator = run.request.separator;
+        for (bool rowBegun = true; rowBegun && !output.failed();) {
+            rowBegun = false;
+            for (size_t k = 0; k < readers.size(); ++k) {
+                if (ended[k]) continue;
+                if (rowBegun)
+                    output.append(separator);
+                else if (records)
+                    output.beginRecord({});
+                rowBegun = true;
+                if (!readers[k].copyTo(output)) return failedReading(k);
+                if (!advance(k)) return failedReading(k);
+            }
+            if (rowBegun) records ? output.endRecord() : void(output.append(run.request.lineEnd));
+            if (!run.wroteEntry()) return JoinOutcome::Cancelled;
+        }
+    }
+    return output.failed() ? JoinOutcome::Failed : JoinOutcome::Written;
+}
+
+// A new part holding what `fill` writes into it as records; Failed (reported)
+// when it cannot be made or written.
+template <typename Fill>
+JoinOutcome makePart(std::vector<Part>& parts, RunControl& run, Fill fill) {
+    Part part;
+    if (part.handle() < 0) {
+        run.host.failed(join_steps::HorizontalWrite,
+                        IoError::fromNumber(part.error(), temporaryName()));
+        return JoinOutcome::Failed;
+    }
+    JoinedOutput records(std::make_unique<ScratchOutput>(part.handle()), temporaryName());
+    records.writeRecords();
+    const JoinOutcome outcome = fill(records);
+    if (outcome == JoinOutcome::Cancelled) return outcome;
+    // A part that could not be read back was reported where that happened.
+    if (outcome == JoinOutcome::Failed && !records.failed()) return outcome;
+    if (!records.commit()) {
+        run.host.failed(join_steps::HorizontalWrite, records.error());
+        return JoinOutcome::Failed;
+    }
+    parts.push_back(std::move(part));
+    return JoinOutcome::Written;
+}
+
+}  // namespace
+
+JoinOutcome joinSideBySide(JoinedOutput& output, RunControl& run) {
+    const int fileCount = run.request.fileCount;
+    const bool byTime = run.request.direction == JoinDirection::ByTime;
+    int read = 0;
+    const auto joinFiles = [&](JoinedOutput& into, int first, int last) {
+        return byTime ? mergeFilesByTime(into, run, first, last, read)
+                      : joinFilesHorizontally(into, run, first, last, read);
+    };
+    const int atOnce = filesAtOnce();
+    if (fileCount <= atOnce) {
+        if (joinFiles(output, 1, fileCount) == JoinOutcome::Cancelled)
+            return JoinOutcome::Cancelled;
+        if (read == 0 && fileCount > 0) return JoinOutcome::NothingRead;
+        return run.finish(output, join_steps::HorizontalWrite);
+    }
+
+    std::vector<Part> parts;
+    IoError readError;
+    const auto joinPartsInto = [&](JoinedOutput& into) {
+        const JoinOutcome outcome = joinParts(parts, into, run, readError);
+        if (!readError.reason.isEmpty()) run.host.failed(join_steps::HorizontalRead, readError);
+        return outcome;
+    };
+    for (int first = 1; first <= fileCount; first += atOnce) {
+        const int last = std::min(fileCount, first + atOnce - 1);
+        JoinOutcome outcome =
+            makePart(parts, run, [&](JoinedOutput& into) { return joinFiles(into, first, last); });
+        if (outcome != JoinOutcome::Written) return outcome;
+        // Too many parts to hold open: they become one.
+        if (int(parts.size()) == atOnce && last < fileCount) {
+            std::vector<Part> joined;
+            outcome = makePart(joined, run, joinPartsInto);
+            if (outcome != JoinOutcome::Written) return outcome;
+            parts = std::move(joined);
+        }
+    }
+    if (read == 0) return JoinOutcome::NothingRead;
+    const JoinOutcome outcome = joinPartsInto(output);
+    if (outcome == JoinOutcome::Cancelled) return outcome;
+    if (!readError.reason.isEmpty()) return JoinOutcome::Failed;
+    return run.finish(output, join_steps::HorizontalWrite);
+}
+
+}  // namespace varrowby
