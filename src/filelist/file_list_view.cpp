@@ -5,7 +5,9 @@
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QUrl>
 
 namespace varrowby {
@@ -71,13 +73,36 @@ void FileListView::keyPressEvent(QKeyEvent* event) {
 }
 
 void FileListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!indexAt(event->position().toPoint()).isValid() && selectedIndexes().isEmpty()) {
+        const QPersistentModelIndex& before =
+            selectedBeforePress_.isValid() ? selectedBeforePress_ : selectedBeforeEarlierPress_;
+        if (before.isValid()) setCurrentIndex(before);
+    }
     emit doubleClickedAnywhere();
     QTreeWidget::mouseDoubleClickEvent(event);
 }
 
 void FileListView::mousePressEvent(QMouseEvent* event) {
+    const QModelIndexList selected = selectedIndexes();
+    selectedBeforeEarlierPress_ = selectedBeforePress_;
+    selectedBeforePress_ = selected.isEmpty() ? QModelIndex() : selected.front();
     QTreeWidget::mousePressEvent(event);  // selects, and reports the item click
     emit mouseDown();
+}
+
+// The list's tip is shown beside the pointer. As one line of plain text it
+// is wider than a screen and gets pushed to the screen's left edge; as rich
+// text it wraps to a width that fits beside the pointer.
+bool FileListView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(),
+                           QStringLiteral("<qt>") + toolTip().toHtmlEscaped() +
+                               QStringLiteral("</qt>"),
+                           viewport());
+        return true;
+    }
+    return QTreeWidget::viewportEvent(event);
 }
 
 void FileListView::mouseMoveEvent(QMouseEvent* event) {

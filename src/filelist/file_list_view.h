@@ -29,6 +29,14 @@ class FileListView : public QTreeWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+  private:
+    // The entry selected before each of the last two presses. The first click
+    // of a double-click on the blank area clears the selection; the entry
+    // selected before it is the one the double-click removes.
+    QPersistentModelIndex selectedBeforePress_;
+    QPersistentModelIndex selectedBeforeEarlierPress_;
 };
 
 // True when drag data holds local files and nothing else.

@@ -161,8 +161,10 @@ void PushButton2_Click(JoinWindow& window) {
         if (outcome == JoinOutcome::NothingRead)
             dialogs.message(
                 window.applicationTitle,
-                QStringLiteral("Nothing was joined: none of the %1 files could be read.")
-                    .arg(fileCount));
+                fileCount == 1
+                    ? QStringLiteral("Nothing was joined: the file could not be read.")
+                    : QStringLiteral("Nothing was joined: none of the %1 files could be read.")
+                          .arg(fileCount));
         if (outcome == JoinOutcome::Written)
             dialogs.message(window.applicationTitle,
                             doneMessage(outputPath, host.leftOut(), fileCount, host.stampless()));

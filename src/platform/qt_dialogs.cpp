@@ -18,16 +18,24 @@ QWidget* activeWindow() {
     return QApplication::activeWindow();
 }
 
+// The program's texts break their lines with CR, CR LF or LF alike; a label
+// breaks only at LF.
+QString withLineBreaks(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 }  // namespace
 
 void QtDialogs::message(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, title, withLineBreaks(text), QMessageBox::Ok,
+                    activeWindow());
     box.exec();
 }
 
 bool QtDialogs::askYesNo(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No,
-                    activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, title, withLineBreaks(text),
+                    QMessageBox::Yes | QMessageBox::No, activeWindow());
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -41,7 +49,8 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title,
                             const QString& defaultAnswer) {
     bool ok = false;
     const QString answer =
-        QInputDialog::getText(activeWindow(), title, prompt, QLineEdit::Normal, defaultAnswer, &ok);
+        QInputDialog::getText(activeWindow(), title, withLineBreaks(prompt), QLineEdit::Normal,
+                              defaultAnswer, &ok);
     return ok ? answer : QString();
 }
 

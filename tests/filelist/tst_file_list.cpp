@@ -8,12 +8,15 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QTimer>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolTip>
 
 using namespace varrowby;
 using namespace varrowby::test;
@@ -130,6 +133,59 @@ class TestFileList : public QObject {
         QTest::keyClick(f.form->ListView1, Qt::Key_Delete);
         f.form->PushButton6->click();
         QCOMPARE(f.env.dialogs.shown.size(), 0);
+    }
+
+    // A double-click on the blank area below the entries removes the entry
+    // selected before its first click, which clears the selection.
+    void doubleClickOnTheBlankArea() {
+        ListFixture f;
+        f.fill({"A", "B", "C"});
+        f.form->show();
+        f.select(2);
+        const QPoint blank(5, f.form->ListView1->viewport()->height() - 3);
+        QTest::mouseClick(f.form->ListView1->viewport(), Qt::LeftButton, {}, blank);
+        QTest::mouseDClick(f.form->ListView1->viewport(), Qt::LeftButton, {}, blank);
+        QCOMPARE(listEntries(*f.form), (QStringList{"A", "C"}));
+    }
+
+    // The program's texts break their lines with CR: the real boxes show them
+    // as line breaks (the "Add All" prompt, the "Done." box).
+    void boxesBreakLinesAtCarriageReturns() {
+        QtDialogs dialogs;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (box) shown = box->labelText();
+            if (box) box->reject();
+        });
+        dialogs.inputBox(QStringLiteral("First line\r\rSecond line\r\nThird"),
+                         QStringLiteral("Title"), QString());
+        QCOMPARE(shown, QStringLiteral("First line\n\nSecond line\nThird"));
+    }
+
+    // The list's tip appears beside the pointer.
+    void tipBesideThePointer() {
+        ListFixture f;
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+        QWidget* viewport = f.form->ListView1->viewport();
+        const QPoint at(40, 60);
+        QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains(f.form->ListView1->toolTip().toHtmlEscaped()));
+        QWidget* tip = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+        QVERIFY(tip);
+        const QPoint pointer = viewport->mapToGlobal(at);
+        QVERIFY2((tip->geometry().topLeft() - pointer).manhattanLength() < 64,
+                 qPrintable(QStringLiteral("tip at %1,%2, pointer at %3,%4")
+                                .arg(tip->x())
+                                .arg(tip->y())
+                                .arg(pointer.x())
+                                .arg(pointer.y())));
+        QToolTip::hideText();
     }
 
     void nothingChangesUnderTheHourglass() {

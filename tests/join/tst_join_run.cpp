@@ -482,6 +482,11 @@ class TestJoinRun : public QObject {
         QCOMPARE(f.env.dialogs.messages(),
                  QStringList{"Nothing was joined: none of the 2 files could be read."});
         QCOMPARE(readFile(f.output()), QByteArray("earlier"));
+        JoinFixture one;
+        one.addListed(one.folder.filePath(QStringLiteral("gone.log")));
+        one.start();
+        QCOMPARE(one.env.dialogs.messages(),
+                 QStringList{"Nothing was joined: the file could not be read."});
     }
 
     // A new output takes the earlier one's permission bits, but never setuid,
