@@ -10,6 +10,7 @@
 #include "join/join_run.h"
 #include "join/output_folder.h"
 #include "platform/files/program_files.h"
+#include "platform/progress_text.h"
 #include "samples/add_samples.h"
 
 #include <QCloseEvent>
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -36,6 +38,7 @@ Form1::Form1(const Platform& platform, QWidget* parent)
         FileList(*ListView1), pointer_, platform_.mouse,
         dragPointerFrom(programFile(platform_.programFolder, QStringLiteral("drag.ico"))));
     setUpPointerFeedback();
+    showRunningCommands();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     connectHandlers();
@@ -90,6 +93,33 @@ void Form1::setUpPointerFeedback() {
     for (QWidget* control : arrowControls) pointerFeedback_->showArrowOver(control);
 }
 
+// While a join or a folder search runs, "Start Joining" reads "Stop" and
+// stops it as Escape does; after a stop the progress area says what it left,
+// until the next command.
+void Form1::showRunningCommands() {
+    stop_.started = [this](LongCommand command) {
+        clearStopNote();
+        running_ = command;
+        PushButton2->setText(QStringLiteral("Stop"));
+    };
+    stop_.ended = [this](LongCommand command, bool stopped) {
+        running_.reset();
+        PushButton2->setText(QStringLiteral("Start Joining"));
+        if (!stopped) return;
+        ProgressBar1->setValue(0);
+        ProgressBar1->setFormat(command == LongCommand::Join
+                                    ? QStringLiteral("Stopped; nothing was written.")
+                                    : QStringLiteral("Stopped; nothing was added."));
+        stopNoteShown_ = true;
+    };
+}
+
+void Form1::clearStopNote() {
+    if (!stopNoteShown_) return;
+    stopNoteShown_ = false;
+    ProgressBar1->setFormat(kIdleProgressText);
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
     // Closing ends the program at once; every setting was stored when it changed.
     stop_.closing = true;
@@ -112,26 +142,31 @@ FileListWindow Form1::fileListWindow() {
 }
 
 void Form1::PushButton1_Click() {
+    clearStopNote();
     FileListWindow window = fileListWindow();
     varrowby::PushButton1_Click(window);
 }
 
 void Form1::PushButton3_Click() {
+    clearStopNote();
     FileListWindow window = fileListWindow();
     varrowby::PushButton3_Click(window);
 }
 
 void Form1::PushButton4_Click() {
+    clearStopNote();
     FileList list(*ListView1);
     MoveEntryUp(list, pointer_, platform_.dialogs);
 }
 
 void Form1::PushButton5_Click() {
+    clearStopNote();
     FileList list(*ListView1);
     MoveEntryDown(list, pointer_, platform_.dialogs);
 }
 
 void Form1::PushButton6_Click() {
+    clearStopNote();
     FileList list(*ListView1);
     ClearFileList(list, pointer_, platform_.dialogs);
 }
@@ -163,6 +198,7 @@ void Form1::ListView1_OLEDragDrop(const QStringList& paths) {
 }
 
 void Form1::PushButton7_Click() {
+    clearStopNote();
     FileList list(*ListView1);
     varrowby::PushButton7_Click(platform_, applicationTitle_, list);
 }
@@ -185,7 +221,12 @@ void Form1::Option8_Click() {
 }
 
 void Form1::PushButton2_Click() {
+    if (running_) {  // captioned "Stop"
+        stop_.escape = true;
+        return;
+    }
     if (JoinBusy) return;
+    clearStopNote();
     // What cannot change the join is not offered while it runs; the list, Escape
     // and closing the window keep working.
     const QList<QWidget*> frozen = {Option1,     Option2,     Option8,     Option3,     Option4,

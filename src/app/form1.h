@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QGroupBox;
@@ -86,6 +87,8 @@ class Form1 : public QWidget {
     void setTabOrder();
     void connectHandlers();
     void setUpPointerFeedback();
+    void showRunningCommands();
+    void clearStopNote();
 
     // Start-up and shutdown.
     void Form_Load();
@@ -123,6 +126,8 @@ class Form1 : public QWidget {
     PointerSetting pointer_;
     QString applicationTitle_;
     StopRequest stop_;
+    std::optional<LongCommand> running_;  // the long command under way, which "Stop" ends
+    bool stopNoteShown_ = false;          // the progress area says what a stop left
     std::unique_ptr<DragReorder> dragReorder_;
     std::unique_ptr<PointerFeedback> pointerFeedback_;
     QSet<QString> failingTextBoxKeys_;  // reported once until a write works again

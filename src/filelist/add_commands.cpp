@@ -117,6 +117,7 @@ void PushButton3_Click(FileListWindow& window) {
     trap.step(334, [&] { settings.save(settings::kLastFolder, folder); });
 
     window.stop.escape = false;
+    RunningCommand running(window.stop, LongCommand::Search);
     trap.step(114, [&] { window.pointer.set(PointerSetting::Hourglass); });
     const QString pattern = QStringLiteral("*.") + extensionForPattern(extension);
     QStringList found;
@@ -131,6 +132,7 @@ void PushButton3_Click(FileListWindow& window) {
     const bool stopped = window.stop.escape;
     if (!stopped) trap.step(128, [&] { window.list.AddFilesToList(found); });
     trap.step(138, [&] { window.pointer.set(PointerSetting::Default); });
+    running.finish(stopped);
     if (!stopped && found.isEmpty())
         dialogs.message(window.applicationTitle,
                         QStringLiteral("No %1 files were found in %2.").arg(pattern, folder));
@@ -138,6 +140,7 @@ void PushButton3_Click(FileListWindow& window) {
 
 void dropFilesOnList(FileListWindow& window, const QStringList& paths) {
     window.stop.escape = false;
+    RunningCommand running(window.stop, LongCommand::Search);
     SearchProgress progress(window.progress);
     WalkContext context = walkContext(window, progress);
     QStringList found;

@@ -138,6 +138,7 @@ void PushButton2_Click(JoinWindow& window) {
         dialogs.message(window.applicationTitle,
                         QStringLiteral("Folder does not exist. Please select another folder."));
     } else {
+        RunningCommand running(window.stop, LongCommand::Join);
         window.pointer.set(PointerSetting::Hourglass);
         const QString outputPath = CollapseBackslashes(expandHome(window.outputFolder.text()) +
                                                        QStringLiteral("/joined.log"));
@@ -158,6 +159,7 @@ void PushButton2_Click(JoinWindow& window) {
         window.pointer.set(PointerSetting::Default);
         window.progress.setValue(0);
         window.progress.setFormat(kIdleProgressText);
+        running.finish(outcome == JoinOutcome::Cancelled && !window.stop.closing);
         if (outcome == JoinOutcome::NothingRead)
             dialogs.message(
                 window.applicationTitle,

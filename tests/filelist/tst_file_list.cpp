@@ -454,13 +454,35 @@ class TestFileList : public QObject {
         QCOMPARE(texts.value(0), QStringLiteral("Searching: ") + d);
         QCOMPARE(listEntries(*f.form), QStringList{"/earlier.log"});  // nothing from the walk
         QCOMPARE(f.env.dialogs.messages(), QStringList());            // nor a nothing-found box
-        QCOMPARE(f.form->ProgressBar1->text(), QStringLiteral("Progress Bar"));
+        QCOMPARE(f.form->ProgressBar1->text(), QStringLiteral("Stopped; nothing was added."));
         QCOMPARE(f.form->pointer().value(), 0);
         // The Escape belonged to that walk: the next one runs to its end.
         pressEscape = false;
         f.form->PushButton3->click();
         QCOMPARE(listEntries(*f.form).size(), 5);
         QCOMPARE(f.form->ProgressBar1->text(), QStringLiteral("Progress Bar"));
+    }
+
+    // While a search runs, "Start Joining" reads "Stop" and a click on it stops
+    // the search: nothing added, and the progress area says so.
+    void stopButtonDuringASearch() {
+        ListFixture f;
+        QTemporaryDir dir;
+        const QString d = makeTree(dir);
+        f.env.dialogs.inputAnswers << QStringLiteral("log");
+        f.env.dialogs.folderAnswers << d;
+        QString caption;
+        f.env.events.onYield = [&] {
+            if (caption.isEmpty()) caption = f.form->PushButton2->text();
+            f.form->PushButton2->click();
+        };
+        f.form->PushButton3->click();
+        QCOMPARE(caption, QStringLiteral("Stop"));
+        QCOMPARE(listEntries(*f.form), QStringList());
+        QVERIFY(!f.form->JoinBusy);
+        QCOMPARE(f.form->PushButton2->text(), QStringLiteral("Start Joining"));
+        QCOMPARE(f.form->ProgressBar1->text(), QStringLiteral("Stopped; nothing was added."));
+        QCOMPARE(f.env.dialogs.shown.size(), 2);  // the prompt and the picker, no other box
     }
 
     void droppedFolderStopsOnEscape() {

@@ -55,10 +55,11 @@ struct JoinFixture {
         form->Option5->click();  // comma
     }
     void start() { form->PushButton2->click(); }
-    bool idle() const {
+    // Nothing runs; the progress area shows `progressText`.
+    bool idle(const QString& progressText = QStringLiteral("Progress Bar")) const {
         return !form->JoinBusy && form->pointer().value() == 0 &&
-               form->ProgressBar1->value() == 0 &&
-               form->ProgressBar1->format() == QStringLiteral("Progress Bar");
+               form->ProgressBar1->value() == 0 && form->ProgressBar1->format() == progressText &&
+               form->PushButton2->text() == QStringLiteral("Start Joining");
     }
 };
 
@@ -161,22 +162,30 @@ class TestJoinRun : public QObject {
         QCOMPARE(readFile(f.output()), QByteArray("backslashes\r\npercent\r\n"));
     }
 
-    void secondClickDuringRunIsIgnored() {
+    // While a join runs, "Start Joining" reads "Stop", and a click on it stops
+    // the join as Escape does; the progress area then says so until the next
+    // command, and the next run works normally.
+    void stopButtonDuringRun() {
         JoinFixture f;
         f.add(QStringLiteral("a.log"), "a");
         f.add(QStringLiteral("b.log"), "b");
-        int clicks = 0;
+        writeFile(f.output(), "earlier\r\n");
+        QString caption;
         f.env.events.onYield = [&] {
-            if (clicks++ == 0) f.start();
+            if (!caption.isEmpty()) return;
+            caption = f.form->PushButton2->text();
+            f.start();
         };
         f.start();
-        QCOMPARE(f.env.events.count, 2);
-        QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
-        QCOMPARE(readFile(f.output()), QByteArray("a\r\nb\r\n"));
-        // And the next run works normally.
+        QCOMPARE(caption, QStringLiteral("Stop"));
+        QCOMPARE(f.env.dialogs.messages(), QStringList());
+        QCOMPARE(readFile(f.output()), QByteArray("earlier\r\n"));
+        QVERIFY(f.idle(QStringLiteral("Stopped; nothing was written.")));
         f.env.events.onYield = nullptr;
         f.start();
-        QCOMPARE(f.env.dialogs.messages().size(), 2);
+        QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
+        QCOMPARE(readFile(f.output()), QByteArray("a\r\nb\r\n"));
+        QVERIFY(f.idle());
     }
 
     // The separator cannot be changed while the run has yielded (its options are
@@ -385,11 +394,12 @@ class TestJoinRun : public QObject {
         QCOMPARE(readFile(f.output()), QByteArray("earlier\r\n"));
         QCOMPARE(folderEntries(f.folder.path()),
                  (QStringList{"a.log", "b.log", "c.log", "joined.log"}));
-        QVERIFY(f.idle());
         if (how != QStringLiteral("Escape")) {
+            QVERIFY(f.idle());  // closing: the program ends, no stop to show
             QVERIFY(f.form->isHidden());
             return;
         }
+        QVERIFY(f.idle(QStringLiteral("Stopped; nothing was written.")));
         // Escape belonged to that run: the next one joins everything.
         f.env.events.onYield = nullptr;
         f.start();
@@ -421,7 +431,7 @@ class TestJoinRun : public QObject {
         QCOMPARE(f.env.dialogs.shown.size(), 0);
         QCOMPARE(readFile(f.output()), QByteArray("earlier\r\n"));
         QCOMPARE(folderEntries(f.folder.path()), (QStringList{"a.log", "b.log", "joined.log"}));
-        QVERIFY(f.idle());
+        QVERIFY(f.idle(QStringLiteral("Stopped; nothing was written.")));
     }
 
     // From the click until the run ends, what cannot change the join is greyed;
