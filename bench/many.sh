@@ -48,3 +48,19 @@ done
 # The outputs agree with the peers.
 (cd many-2000 && cmp -s <("$VARROWBY" --join=time f*) <(LC_ALL=C sort -m -s -k1,1n f*)) &&
     echo "merge output matches sort -m" || echo "merge output DIFFERS from sort -m"
+
+# Through the real window (offscreen): 10,000 and 100,000 empty files, click to
+# "Done." against the engine alone (bar: 1.5 for 10,000; 10 s for 100,000).
+export HOME="$BENCH_DATA/home" XDG_CONFIG_HOME="$BENCH_DATA/home/.config" QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME" window-out
+for count in 10000 100000; do
+    set="empty-$count"
+    if [ ! -f "$set/.complete" ]; then
+        rm -rf "$set" && mkdir -p "$set"
+        (cd "$set" && seq -f "e%06g.log" 1 "$count" | xargs touch)
+        touch "$set/.complete"
+    fi
+    find "$PWD/$set" -name 'e*.log' | sort > "$set.list"
+    "$BENCH_BIN/varrowby-window-bench" vertical 3 window-out "@$PWD/$set.list"
+done
+rm -rf window-out

@@ -1,6 +1,8 @@
 // Joins files through the real window, offscreen, against the engine alone on
 // the same files, and watches the window's event loop meanwhile:
 //   varrowby-window-bench vertical|horizontal|time ROUNDS OUTPUT_FOLDER INPUT...
+// An INPUT "@LIST" stands for the paths in the file LIST, one per line (for
+// more files than a command line holds).
 // Each round runs the engine alone, then clicks "Start Joining" and waits for the
 // "Done." box; it prints the median of each, their ratio, and the longest time
 // the event loop went without turning during the window's joins.
@@ -65,7 +67,16 @@ int main(int argc, char* argv[]) {
     const bool vertical = direction == QStringLiteral("vertical");
     const int rounds = args[2].toInt();
     const QString folder = args[3];
-    const QStringList inputs = args.mid(4);
+    QStringList inputs;
+    for (const QString& input : args.mid(4)) {
+        QFile list(input.mid(1));
+        if (!input.startsWith(QLatin1Char('@')) || !list.open(QIODevice::ReadOnly)) {
+            inputs << input;
+            continue;
+        }
+        for (const QByteArray& line : list.readAll().split('\n'))
+            if (!line.isEmpty()) inputs << QFile::decodeName(line);
+    }
 
     QElapsedTimer clock;
     clock.start();

@@ -58,6 +58,8 @@ class WindowHost final : public WindowJoinHost {
         if (step != join_steps::VerticalWrite && step != join_steps::HorizontalWrite) ++leftOut_;
     }
     void noTimestamps(const QString& path) override { stampless_ << GetFileName(path); }
+    // An entry that left the list is reported when its turn comes, not ahead.
+    bool canBeginAhead(int index) const override { return index <= window_.list.count(); }
     // Entries that could not be read (or had left the list) and were reported.
     int leftOut() const { return leftOut_; }
     // Names of the files the merge by time found no stamps in.

@@ -13,6 +13,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace varrowby {
 
@@ -71,17 +72,45 @@ class GuiThreadDesk {
 class WorkerHost final : public JoinHost {
   public:
     WorkerHost(WindowJoinHost& window, GuiThreadDesk& desk,
-               const std::function<bool()>& stopRequested)
-        : window_(window), desk_(desk), stopRequested_(stopRequested) {}
+               const std::function<bool()>& stopRequested, int fileCount)
+        : window_(window), desk_(desk), stopRequested_(stopRequested), fileCount_(fileCount) {}
 
+    // Each file is begun on the window's thread. One turn of the window costs
+    // more than reading a small file, so the small files that follow are begun
+    // in the same turn, each shown with the progress it will start at; a large
+    // file is begun in a turn of its own, after the files before it were read.
     Flow beginFile(int index, std::optional<InputName>& file) override {
-        Flow flow = Flow::Stop;
+        if (index >= aheadFirst_ && index < aheadFirst_ + int(ahead_.size())) {
+            Begun& begun = ahead_[size_t(index - aheadFirst_)];
+            file = std::move(begun.file);
+            return stopped() ? Flow::Stop : begun.flow;
+        }
+        constexpr qint64 kSmallFile = qint64(64) << 10;
+        constexpr int kMostPerTurn = 256;
+        ahead_.clear();
+        aheadFirst_ = index;
         onGuiThread([&] {
-            showProgress();
-            flow = window_.beginFile(index, file);
+            qint64 doneBy = done.load(std::memory_order_relaxed);
+            const qint64 all = total.load(std::memory_order_relaxed);
+            for (int k = index; k < index + kMostPerTurn && k <= fileCount_; ++k) {
+                if (k > index && (sizeOf(k) > kSmallFile || !window_.canBeginAhead(k))) break;
+                window_.progressed(doneBy, all);
+                Begun begun;
+                begun.flow = window_.beginFile(k, begun.file);
+                const bool stop = begun.flow == Flow::Stop || stopRequested_();
+                ahead_.push_back(std::move(begun));
+                if (stop) break;
+                doneBy += sizeOf(k);
+            }
         });
-        return stopped() ? Flow::Stop : flow;
+        if (ahead_.empty()) return Flow::Stop;  // the run stopped before the window's turn
+        file = std::move(ahead_.front().file);
+        return stopped() ? Flow::Stop : ahead_.front().flow;
     }
+
+    // The sizes of the files, as the progress counts them; worker thread,
+    // before the run.
+    std::vector<qint64> sizes;
     Flow read(qint64 bytes) override {
         done.fetch_add(bytes, std::memory_order_relaxed);
         return stopped() ? Flow::Stop : Flow::GoOn;
@@ -126,6 +155,18 @@ class WorkerHost final : public JoinHost {
     WindowJoinHost& window_;
     GuiThreadDesk& desk_;
     const std::function<bool()>& stopRequested_;
+    qint64 sizeOf(int index) const {
+        return index >= 1 && index <= int(sizes.size()) ? sizes[size_t(index - 1)] : 0;
+    }
+
+    const int fileCount_;
+    // The files the last turn began, from aheadFirst_ on.
+    struct Begun {
+        std::optional<InputName> file;
+        Flow flow = Flow::Stop;
+    };
+    std::vector<Begun> ahead_;
+    int aheadFirst_ = 0;
 };
 
 }  // namespace
@@ -133,7 +174,7 @@ class WorkerHost final : public JoinHost {
 JoinOutcome runJoinOffGuiThread(const JoinRequest& request, WindowJoinHost& window,
                                 const JoinThreadHooks& hooks) {
     GuiThreadDesk desk(QAbstractEventDispatcher::instance());
-    WorkerHost worker(window, desk, hooks.stopRequested);
+    WorkerHost worker(window, desk, hooks.stopRequested, request.fileCount);
     JoinOutcome outcome = JoinOutcome::Failed;
     // Each thread keeps what it threw apart; both are looked at once the worker ended.
     std::exception_ptr thrownOnWorker;
@@ -142,7 +183,10 @@ JoinOutcome runJoinOffGuiThread(const JoinRequest& request, WindowJoinHost& wind
     std::thread thread = startThread([&] {
         try {
             qint64 total = 0;
-            for (const QString& path : hooks.sizedPaths) total += QFileInfo(path).size();
+            for (const QString& path : hooks.sizedPaths) {
+                worker.sizes.push_back(QFileInfo(path).size());
+                total += worker.sizes.back();
+            }
             worker.total.store(total, std::memory_order_relaxed);
             outcome = runJoin(request, worker);
         } catch (...) {

@@ -20,6 +20,10 @@ class WindowJoinHost : public JoinHost {
   public:
     // The bytes read so far of those to read in all.
     virtual void progressed(qint64 done, qint64 total) = 0;
+    // Whether file `index` may be begun ahead of the files before it, in the
+    // same turn of the window (see runJoinOffGuiThread): only where beginning
+    // it reports nothing that should come after those files' own reports.
+    virtual bool canBeginAhead(int index) const = 0;
 };
 
 struct JoinThreadHooks {
@@ -30,7 +34,9 @@ struct JoinThreadHooks {
 };
 
 // Runs the request with `window` as its host off the calling thread and
-// returns its outcome once it ended. window.progressed() is called on the
+// returns its outcome once it ended. Files that go by quickly (thousands of
+// small ones) are begun several at a time, in one turn of the window, their
+// steps still in the engine's order; a large file is begun alone. window.progressed() is called on the
 // calling thread before each file begins, every 100 ms, and once at the end.
 // An exception thrown on either thread stops the run and is thrown again here
 // once the worker has ended.

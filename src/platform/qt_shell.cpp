@@ -29,7 +29,10 @@ QString QtShell::desktopFolder() {
 }
 
 void QtEventYield::processPendingEvents() {
+    constexpr qint64 kAtMostEveryMs = 10;
+    if (sinceProcessed_.isValid() && sinceProcessed_.elapsed() < kAtMostEveryMs) return;
     QCoreApplication::processEvents();
+    sinceProcessed_.start();
 }
 
 QPoint QtMousePosition::screenPosition() {

@@ -4,6 +4,8 @@
 #include "platform/mouse_position.h"
 #include "platform/shell.h"
 
+#include <QElapsedTimer>
+
 namespace varrowby {
 
 class QtShell : public Shell {
@@ -13,9 +15,15 @@ class QtShell : public Shell {
     QString desktopFolder() override;
 };
 
+// Handles the pending events at most every few milliseconds: a command that
+// yields thousands of times a second (a join of many small files) would
+// otherwise spend its time repainting, and the window sees no difference.
 class QtEventYield : public EventYield {
   public:
     void processPendingEvents() override;
+
+  private:
+    QElapsedTimer sinceProcessed_;
 };
 
 class QtMousePosition : public MousePosition {
