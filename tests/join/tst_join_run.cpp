@@ -162,6 +162,30 @@ class TestJoinRun : public QObject {
         QCOMPARE(readFile(f.output()), QByteArray("backslashes\r\npercent\r\n"));
     }
 
+    // Thousands of small files: begun several at a time, each still yields
+    // once and is shown with its own progress, and all are joined in order.
+    void thousandsOfSmallFiles() {
+        JoinFixture f;
+        QStringList paths;
+        for (int k = 0; k < 10000; ++k)
+            paths << writeFile(f.folder.filePath(QStringLiteral("f%1.log").arg(k, 5, 10,
+                                                                               QLatin1Char('0'))),
+                               QByteArray::number(k));
+        FileList(*f.form->ListView1).AddFilesToList(paths);
+        QStringList shown;
+        f.env.events.onYield = [&] {
+            if (f.env.events.count % 2500 == 1) shown << f.form->ProgressBar1->format();
+        };
+        f.start();
+        QCOMPARE(f.env.events.count, 10000);
+        QCOMPARE(shown, (QStringList{"Processing: f00000.log", "Processing: f02500.log",
+                                     "Processing: f05000.log", "Processing: f07500.log"}));
+        QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output())});
+        QByteArray expected;
+        for (int k = 0; k < 10000; ++k) expected += QByteArray::number(k) + "\r\n";
+        QVERIFY(readFile(f.output()) == expected);
+    }
+
     // While a join runs, "Start Joining" reads "Stop", and a click on it stops
     // the join as Escape does; the progress area then says so until the next
     // command, and the next run works normally.
