@@ -21,6 +21,12 @@ struct ScriptedDialogs : varrowby::Dialogs {
     QString inputBox(const QString&, const QString&, const QString&) override { return extension; }
     QString openFiles(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString browseForFolder(QWidget*, const QString&, const QString&) override { return folder; }
+    ResultAction resultMessage(const QString&, const QString&) override {
+        return ResultAction::Close;
+    }
+    bool askTimeWindow(const QString&, const QString&, QString&, QString&) override {
+        return false;
+    }
     static void print(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 };
 

@@ -45,6 +45,13 @@ struct BenchDialogs : Dialogs {
         return {};
     }
     QString browseForFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    ResultAction resultMessage(const QString& title, const QString& text) override {
+        message(title, text);
+        return ResultAction::Close;
+    }
+    bool askTimeWindow(const QString&, const QString&, QString&, QString&) override {
+        return false;
+    }
     static void print(const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); }
 };
 

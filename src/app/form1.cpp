@@ -87,7 +87,7 @@ void Form1::setUpPointerFeedback() {
     for (QWidget* button : {PushButton1, PushButton2, PushButton3, PushButton4, PushButton5,
                             PushButton6, PushButton7, PushButton8})
         pointerFeedback_->showHandOver(button);
-    const QList<QWidget*> arrowControls = {this,    Frame1,  Frame2,  Frame4,  Option1,
+    const QList<QWidget*> arrowControls = {ClientArea, Frame1,  Frame2,  Frame4,  Option1,
                                            Option2, Option3, Option4, Option5, Option6,
                                            Option7, Option8, Text1};
     for (QWidget* control : arrowControls) pointerFeedback_->showArrowOver(control);
@@ -101,10 +101,12 @@ void Form1::showRunningCommands() {
         clearStopNote();
         running_ = command;
         PushButton2->setText(QStringLiteral("Stop"));
+        updateMenus();
     };
     stop_.ended = [this](LongCommand command, bool stopped) {
         running_.reset();
         PushButton2->setText(QStringLiteral("Start Joining"));
+        updateMenus();
         if (!stopped) return;
         ProgressBar1->setValue(0);
         ProgressBar1->setFormat(command == LongCommand::Join
@@ -209,15 +211,18 @@ SeparatorControls Form1::separatorControls() const {
 
 void Form1::Option1_Click() {
     setSeparatorControlsEnabled(separatorControls(), false);
+    updateMenus();
 }
 
 void Form1::Option2_Click() {
     setSeparatorControlsEnabled(separatorControls(), true);
+    updateMenus();
 }
 
 // The merge by time puts whole entries one after another: no separators.
 void Form1::Option8_Click() {
     setSeparatorControlsEnabled(separatorControls(), false);
+    updateMenus();
 }
 
 void Form1::PushButton2_Click() {
@@ -250,9 +255,12 @@ void Form1::PushButton2_Click() {
                       *ProgressBar1,
                       pointer_,
                       JoinBusy,
-                      stop_};
+                      stop_,
+                      choices_,
+                      lastResult_};
     varrowby::PushButton2_Click(window);
     for (qsizetype k = 0; k < frozen.size(); ++k) frozen[k]->setEnabled(wasEnabled[k]);
+    updateMenus();
 }
 
 void Form1::PushButton8_Click() {

@@ -1,21 +1,27 @@
 #pragma once
 
 #include "filelist/handed_files.h"
+#include "join/join_choices.h"
 #include "join/join_options.h"
 #include "platform/platform.h"
 #include "platform/pointer_setting.h"
 #include "platform/stop_request.h"
 
 #include <QSet>
+#include <functional>
 #include <QWidget>
 #include <memory>
 #include <optional>
 
+class QAction;
 class QButtonGroup;
+class QMenuBar;
 class QGroupBox;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QKeySequence;
+class QMenu;
 class QRadioButton;
 
 namespace varrowby {
@@ -48,6 +54,11 @@ class Form1 : public QWidget {
 
     // True exactly while a join runs; a second "Start Joining" then does nothing.
     bool JoinBusy = false;
+
+    // The menu bar above the laid-out controls, which stand in the client
+    // area below it at their places.
+    QMenuBar* MenuBar1 = nullptr;
+    QWidget* ClientArea = nullptr;
 
     // Controls (twips / 15 = pixels).
     FileListView* ListView1 = nullptr;
@@ -85,6 +96,12 @@ class Form1 : public QWidget {
   private:
     void buildControls();
     void setTabOrder();
+    void buildMenus();
+    QAction* addAction(QMenu* menu, const char* name, const QString& text,
+                       const QKeySequence& shortcut, void (Form1::*handler)());
+    // Enables and checks the menu entries as the direction, the choices and a
+    // running command allow.
+    void updateMenus();
     void connectHandlers();
     void setUpPointerFeedback();
     void showRunningCommands();
@@ -108,6 +125,21 @@ class Form1 : public QWidget {
     void ListView1_OLEDragDrop(const QStringList& paths);
     void PushButton7_Click();
 
+    // The menus' own commands.
+    void mnuOpenResult_Click();
+    void mnuShowResult_Click();
+    void mnuStop_Click();
+    void mnuLabel_Click();
+    void mnuTimeWindow_Click();
+    void mnuLineEndCrLf_Click();
+    void mnuLineEndLf_Click();
+    void mnuOutputName_Click();
+    void mnuTimePattern_Click();
+    void mnuManual_Click();
+    void mnuAbout_Click();
+    void mnuQuit_Click();
+    void storeChoice(const std::function<void()>& change);
+
     // Join options, output folder and the join itself.
     SeparatorControls separatorControls() const;
     void Option1_Click();
@@ -126,6 +158,8 @@ class Form1 : public QWidget {
     PointerSetting pointer_;
     QString applicationTitle_;
     StopRequest stop_;
+    JoinChoices choices_;
+    QString lastResult_;  // what the last join wrote, for Open Result and Show Result in Folder
     std::optional<LongCommand> running_;  // the long command under way, which "Stop" ends
     bool stopNoteShown_ = false;          // the progress area says what a stop left
     std::unique_ptr<DragReorder> dragReorder_;

@@ -65,28 +65,32 @@ void Form1::buildControls() {
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAutoFillBackground(true);
-    setFixedSize(8040 / kTwipsPerPixel, 9045 / kTwipsPerPixel);
+    // The laid-out client area; the menu bar goes above it (see buildMenus).
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
+    ClientArea->setFixedSize(8040 / kTwipsPerPixel, 9045 / kTwipsPerPixel);
+    QWidget* const client = ClientArea;
 
-    ListView1 = place(new FileListView(this), "ListView1", twips(120, 120, 6840, 2535));
+    ListView1 = place(new FileListView(client), "ListView1", twips(120, 120, 6840, 2535));
     ListView1->setHeaderLabels({QString()});  // the heading is set at load
     ListView1->setToolTip(QStringLiteral(
         "Drag and drop files here. Double-click item to remove it. Move | line to right and "
         "out of window to reveal full names."));
 
-    PushButton4 = pushButton(this, "PushButton4", QStringLiteral("Move Up"),
+    PushButton4 = pushButton(client, "PushButton4", QStringLiteral("Move Up"),
                              twips(7080, 120, 840, 1200), arrowPicture(true));
-    PushButton5 = pushButton(this, "PushButton5", QStringLiteral("Move Down"),
+    PushButton5 = pushButton(client, "PushButton5", QStringLiteral("Move Down"),
                              twips(7080, 1440, 840, 1200), arrowPicture(false));
-    PushButton1 = pushButton(this, "PushButton1", QStringLiteral("Add Log Files"),
+    PushButton1 = pushButton(client, "PushButton1", QStringLiteral("Add Log Files"),
                              twips(120, 2760, 3840, 405));
-    PushButton3 = pushButton(this, "PushButton3", QStringLiteral("Add All Log Files In Folder"),
+    PushButton3 = pushButton(client, "PushButton3", QStringLiteral("Add All Log Files In Folder"),
                              twips(4080, 2760, 3840, 405));
     PushButton6 =
-        pushButton(this, "PushButton6", QStringLiteral("Clear List"), twips(120, 3270, 3840, 405));
-    PushButton7 = pushButton(this, "PushButton7", QStringLiteral("Load Sample/Example Files"),
+        pushButton(client, "PushButton6", QStringLiteral("Clear List"), twips(120, 3270, 3840, 405));
+    PushButton7 = pushButton(client, "PushButton7", QStringLiteral("Load Sample/Example Files"),
                              twips(4080, 3270, 3840, 405));
 
-    Frame1 = place(new QGroupBox(QStringLiteral("Join Direction"), this), "Frame1",
+    Frame1 = place(new QGroupBox(QStringLiteral("Join Direction"), client), "Frame1",
                    twips(120, 3750, 7800, 3255));
     Option1 = optionButton(Frame1, "Option1",
                            QStringLiteral(" Vertically append log files (up and down)"),
@@ -119,15 +123,15 @@ void Form1::buildControls() {
     Option1->setChecked(true);
     Option3->setChecked(true);
 
-    Frame4 = place(new QGroupBox(QStringLiteral("Save Results To This Folder"), this), "Frame4",
+    Frame4 = place(new QGroupBox(QStringLiteral("Save Results To This Folder"), client), "Frame4",
                    twips(120, 7080, 7800, 810));
     Text2 = place(new QLineEdit(Frame4), "Text2", twips(240, 300, 6630, 345));
     PushButton8 =
         pushButton(Frame4, "PushButton8", QStringLiteral("..."), twips(6960, 300, 600, 345));
 
-    PushButton2 = pushButton(this, "PushButton2", QStringLiteral("Start Joining"),
+    PushButton2 = pushButton(client, "PushButton2", QStringLiteral("Start Joining"),
                              twips(120, 8010, 7800, 405));
-    ProgressBar1 = place(new LiteralProgressBar(this), "ProgressBar1", twips(120, 8530, 7800, 405));
+    ProgressBar1 = place(new LiteralProgressBar(client), "ProgressBar1", twips(120, 8530, 7800, 405));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(true);
@@ -135,6 +139,7 @@ void Form1::buildControls() {
     ProgressBar1->setFormat(kIdleProgressText);
 
     setTabOrder();
+    buildMenus();
 }
 
 void Form1::setTabOrder() {

@@ -57,6 +57,8 @@ void Form1::Form_Load() {
 
     trap.step(144, [&] { Text1->setText(settings_.get(settings::kText1, QString())); });
     trap.step(146, [&] { Text2->setText(settings_.get(settings::kText2, GetDesktopFolder())); });
+    trap.step(148, [&] { choices_ = JoinChoices::load(settings_); });
+    updateMenus();
 }
 
 void Form1::SetApplicationTitle() {

@@ -22,13 +22,6 @@ int usageError(const QString& text) {
     return exit_status::kUsageOrOutputFailed;
 }
 
-// Every file's stamps read with the user's pattern instead of the built-in forms.
-std::vector<StampFormInUse> patternForms(const TimePattern& pattern) {
-    return {{"--time-format", [pattern](std::string_view text, StampFields& fields) {
-                 return pattern.read(text, fields);
-             }}};
-}
-
 }  // namespace
 
 std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
@@ -90,7 +83,7 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
         const std::optional<TimePattern> pattern =
             TimePattern::compile(read->value("time-format")->toStdString(), error);
         if (!pattern) return usageError(error);
-        join.stampForms = patternForms(*pattern);
+        join.stampForms = pattern->asForms("--time-format");
     }
     request.inputs = read->files;
     if (request.inputs.isEmpty()) return usageError(QStringLiteral("no files to join"));

@@ -91,6 +91,7 @@ std::optional<JoinRequest> joinRequestOf(const JoinWindow& window, int fileCount
     request.fileCount = fileCount;
     request.separator = selectedSeparator(window);
     request.outputPath = outputPath;
+    window.choices.applyTo(request);
     return request;
 }
 
@@ -127,6 +128,11 @@ QString doneMessage(const QString& outputPath, int leftOut, int fileCount,
 
 }  // namespace
 
+void openResult(Shell& shell, const QString& path, Dialogs::ResultAction action) {
+    if (action == Dialogs::ResultAction::Open) shell.openFile(path);
+    if (action == Dialogs::ResultAction::ShowInFolder) shell.showInFolder(path);
+}
+
 void PushButton2_Click(JoinWindow& window) {
     if (window.joinBusy) return;
     window.joinBusy = true;
@@ -143,7 +149,8 @@ void PushButton2_Click(JoinWindow& window) {
         RunningCommand running(window.stop, LongCommand::Join);
         window.pointer.set(PointerSetting::Hourglass);
         const QString outputPath = CollapseBackslashes(expandHome(window.outputFolder.text()) +
-                                                       QStringLiteral("/joined.log"));
+                                                       QLatin1Char('/') +
+                                                       window.choices.outputName);
         const int fileCount = window.list.count();
         JoinThreadHooks hooks;
         hooks.stopRequested = [&stop = window.stop] { return stop.stopped(); };
@@ -169,9 +176,13 @@ void PushButton2_Click(JoinWindow& window) {
                     ? QStringLiteral("Nothing was joined: the file could not be read.")
                     : QStringLiteral("Nothing was joined: none of the %1 files could be read.")
                           .arg(fileCount));
-        if (outcome == JoinOutcome::Written)
-            dialogs.message(window.applicationTitle,
-                            doneMessage(outputPath, host.leftOut(), fileCount, host.stampless()));
+        if (outcome == JoinOutcome::Written) {
+            window.lastResult = outputPath;
+            const Dialogs::ResultAction action = dialogs.resultMessage(
+                window.applicationTitle,
+                doneMessage(outputPath, host.leftOut(), fileCount, host.stampless()));
+            trap.step(216, [&] { openResult(window.platform.shell, outputPath, action); });
+        }
     }
     window.joinBusy = false;
 }

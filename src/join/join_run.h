@@ -1,5 +1,6 @@
 #pragma once
 
+#include "join/join_choices.h"
 #include "platform/file_list.h"
 #include "platform/platform.h"
 #include "platform/pointer_setting.h"
@@ -28,11 +29,18 @@ struct JoinWindow {
     PointerSetting& pointer;
     bool& joinBusy;
     StopRequest& stop;
+    const JoinChoices& choices;  // the Join menu's
+    QString& lastResult;         // the result of the last join that wrote one
 };
 
-// "Start Joining": joins every listed file into "joined.log" in the output folder.
-// The window keeps working meanwhile; Escape or closing it stops the join with
-// nothing written.
+// "Start Joining": joins every listed file into "joined.log" (or the name the
+// Join menu gives) in the output folder, with the Join menu's choices. The
+// window keeps working meanwhile; Escape, "Stop" or closing it stops the join
+// with nothing written. The "Done." box offers to open the result or show it
+// in its folder.
 void PushButton2_Click(JoinWindow& window);
+
+// What the "Done." box's Open and Show in Folder do (also the File menu's).
+void openResult(Shell& shell, const QString& path, Dialogs::ResultAction action);
 
 }  // namespace varrowby

@@ -27,6 +27,15 @@ class Dialogs : public ErrorReporter {
     // A folder chooser; the chosen path without a final "/" (except "/"), or empty on cancel.
     virtual QString browseForFolder(QWidget* owner, const QString& prompt,
                                     const QString& startFolder) = 0;
+
+    // The message that names a new result, with "Open" and "Show in Folder"
+    // beside OK: which of the three was pressed.
+    enum class ResultAction { Close, Open, ShowInFolder };
+    virtual ResultAction resultMessage(const QString& title, const QString& text) = 0;
+    // Two optional dates and times, shown as `since` and `until` and changed
+    // there; false on Cancel. `explanation` says how they are written.
+    virtual bool askTimeWindow(const QString& title, const QString& explanation, QString& since,
+                               QString& until) = 0;
 };
 
 constexpr int kOpenFileResultLimit = 30000;

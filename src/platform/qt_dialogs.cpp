@@ -3,6 +3,12 @@
 #include "platform/runtime_error.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -83,6 +89,46 @@ QString QtDialogs::browseForFolder(QWidget* owner, const QString& prompt,
         QFileDialog::getExistingDirectory(owner, prompt, startFolder, QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty()) return {};
     return QDir::cleanPath(chosen);  // no final "/" except for "/" itself
+}
+
+Dialogs::ResultAction QtDialogs::resultMessage(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, title, withLineBreaks(text), QMessageBox::Ok,
+                    activeWindow());
+    QPushButton* open = box.addButton(QCoreApplication::translate("QtDialogs", "Open"),
+                                      QMessageBox::ActionRole);
+    QPushButton* show = box.addButton(QCoreApplication::translate("QtDialogs", "Show in Folder"),
+                                      QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == open) return ResultAction::Open;
+    if (box.clickedButton() == show) return ResultAction::ShowInFolder;
+    return ResultAction::Close;
+}
+
+bool QtDialogs::askTimeWindow(const QString& title, const QString& explanation, QString& since,
+                              QString& until) {
+    QDialog dialog(activeWindow());
+    dialog.setWindowTitle(title);
+    auto* form = new QFormLayout(&dialog);
+    auto* note = new QLabel(withLineBreaks(explanation), &dialog);
+    note->setWordWrap(true);
+    form->addRow(note);
+    auto* from = new QLineEdit(since, &dialog);
+    auto* to = new QLineEdit(until, &dialog);
+    for (QLineEdit* field : {from, to})
+        field->setPlaceholderText(QStringLiteral("2026-12-13 10:15:30"));
+    from->setObjectName(QStringLiteral("since"));
+    to->setObjectName(QStringLiteral("until"));
+    form->addRow(QCoreApplication::translate("QtDialogs", "From:"), from);
+    form->addRow(QCoreApplication::translate("QtDialogs", "Until:"), to);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    since = from->text().trimmed();
+    until = to->text().trimmed();
+    return true;
 }
 
 }  // namespace varrowby

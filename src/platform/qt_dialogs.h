@@ -16,6 +16,9 @@ class QtDialogs : public Dialogs {
                       const QString& startFolder) override;
     QString browseForFolder(QWidget* owner, const QString& prompt,
                             const QString& startFolder) override;
+    ResultAction resultMessage(const QString& title, const QString& text) override;
+    bool askTimeWindow(const QString& title, const QString& explanation, QString& since,
+                       QString& until) override;
 };
 
 // The open-file result text for a list of chosen paths (see Dialogs::openFiles);

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -26,6 +29,27 @@ QString QtShell::desktopFolder() {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty() && QFileInfo(desktop).isDir()) return QDir::cleanPath(desktop);
     return QDir::cleanPath(QDir::homePath());
+}
+
+void QtShell::openFile(const QString& path) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        throw RuntimeError(errors::FileNotFound, QStringLiteral("Could not open %1").arg(path));
+}
+
+// The file manager's own way to show a file selected in its folder; the folder
+// alone where no file manager answers it.
+void QtShell::showInFolder(const QString& path) {
+    QDBusInterface fileManager(QStringLiteral("org.freedesktop.FileManager1"),
+                               QStringLiteral("/org/freedesktop/FileManager1"),
+                               QStringLiteral("org.freedesktop.FileManager1"),
+                               QDBusConnection::sessionBus());
+    if (fileManager.isValid()) {
+        const QDBusMessage reply =
+            fileManager.call(QStringLiteral("ShowItems"),
+                             QStringList{QUrl::fromLocalFile(path).toString()}, QString());
+        if (reply.type() == QDBusMessage::ReplyMessage) return;
+    }
+    openFolder(QFileInfo(path).absolutePath());
 }
 
 void QtEventYield::processPendingEvents() {

@@ -13,6 +13,8 @@ class QtShell : public Shell {
     void openFolder(const QString& path) override;
     void openUrl(const QString& address) override;
     QString desktopFolder() override;
+    void openFile(const QString& path) override;
+    void showInFolder(const QString& path) override;
 };
 
 // Handles the pending events at most every few milliseconds: a command that

@@ -14,6 +14,10 @@ class Shell {
     virtual void openUrl(const QString& address) = 0;
     // The desktop folder without a final "/", or the empty text when there is none.
     virtual QString desktopFolder() = 0;
+    // Opens a file in the desktop's default program for it.
+    virtual void openFile(const QString& path) = 0;
+    // Shows a file in its folder, selected where the file manager can.
+    virtual void showInFolder(const QString& path) = 0;
 };
 
 }  // namespace varrowby

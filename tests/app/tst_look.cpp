@@ -36,7 +36,7 @@ class TestLook : public QObject {
         form->show();
         moveOver(form->PushButton3);
         QCOMPARE(form->pointer().value(), 99);
-        moveOver(form.get(), QPoint(533, 5));  // the window's own background
+        moveOver(form->ClientArea, QPoint(533, 5));  // the window's own background
         QCOMPARE(form->pointer().value(), 0);
         moveOver(form->PushButton8);  // inside a frame
         QCOMPARE(form->pointer().value(), 99);
@@ -61,7 +61,7 @@ class TestLook : public QObject {
         for (QWidget* control : QList<QWidget*>{form->PushButton2, form->Frame2, form->Option1,
                                                 form->Text1, form->ListView1->viewport()})
             moveOver(control);
-        moveOver(form.get(), QPoint(533, 5));
+        moveOver(form->ClientArea, QPoint(533, 5));
         QCOMPARE(form->pointer().value(), 11);
         QCOMPARE(form->cursor().shape(), Qt::WaitCursor);
     }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -181,14 +182,14 @@ class TestStartup : public QObject {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(container)
                                 << QString::fromLatin1(caption) << QRect(l, t, w, h);
         };
-        row("ListView1", "Form1", "", 120, 120, 6840, 2535);
-        row("PushButton4", "Form1", "Move Up", 7080, 120, 840, 1200);
-        row("PushButton5", "Form1", "Move Down", 7080, 1440, 840, 1200);
-        row("PushButton1", "Form1", "Add Log Files", 120, 2760, 3840, 405);
-        row("PushButton3", "Form1", "Add All Log Files In Folder", 4080, 2760, 3840, 405);
-        row("PushButton6", "Form1", "Clear List", 120, 3270, 3840, 405);
-        row("PushButton7", "Form1", "Load Sample/Example Files", 4080, 3270, 3840, 405);
-        row("Frame1", "Form1", "Join Direction", 120, 3750, 7800, 3255);
+        row("ListView1", "ClientArea", "", 120, 120, 6840, 2535);
+        row("PushButton4", "ClientArea", "Move Up", 7080, 120, 840, 1200);
+        row("PushButton5", "ClientArea", "Move Down", 7080, 1440, 840, 1200);
+        row("PushButton1", "ClientArea", "Add Log Files", 120, 2760, 3840, 405);
+        row("PushButton3", "ClientArea", "Add All Log Files In Folder", 4080, 2760, 3840, 405);
+        row("PushButton6", "ClientArea", "Clear List", 120, 3270, 3840, 405);
+        row("PushButton7", "ClientArea", "Load Sample/Example Files", 4080, 3270, 3840, 405);
+        row("Frame1", "ClientArea", "Join Direction", 120, 3750, 7800, 3255);
         row("Option1", "Frame1", " Vertically append log files (up and down)", 240, 300, 4695, 255);
         row("Option2", "Frame1", " Horizontally join log files (left and right)", 240, 650, 3735,
             255);
@@ -199,11 +200,11 @@ class TestStartup : public QObject {
         row("Option6", "Frame2", "Custom separating character(s):", 240, 1350, 3195, 255);
         row("Text1", "Frame2", "", 3480, 1320, 2655, 330);
         row("Option7", "Frame2", "Tab separating character", 240, 1700, 2595, 255);
-        row("Frame4", "Form1", "Save Results To This Folder", 120, 7080, 7800, 810);
+        row("Frame4", "ClientArea", "Save Results To This Folder", 120, 7080, 7800, 810);
         row("Text2", "Frame4", "", 240, 300, 6630, 345);
         row("PushButton8", "Frame4", "...", 6960, 300, 600, 345);
-        row("PushButton2", "Form1", "Start Joining", 120, 8010, 7800, 405);
-        row("ProgressBar1", "Form1", "", 120, 8530, 7800, 405);
+        row("PushButton2", "ClientArea", "Start Joining", 120, 8010, 7800, 405);
+        row("ProgressBar1", "ClientArea", "", 120, 8530, 7800, 405);
     }
     void controlsAtTheirPlaces() {
         QFETCH(QString, name);
@@ -225,7 +226,10 @@ class TestStartup : public QObject {
     void windowAsLaidOut() {
         TestPlatform env;
         auto form = env.makeForm();
-        QCOMPARE(form->size(), QSize(536, 603));
+        // The laid-out client area, and the menu bar above it.
+        QCOMPARE(form->ClientArea->size(), QSize(536, 603));
+        QCOMPARE(form->ClientArea->pos(), QPoint(0, form->MenuBar1->height()));
+        QCOMPARE(form->size(), QSize(536, 603 + form->MenuBar1->height()));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form->windowFlags() & Qt::WindowMinimizeButtonHint);

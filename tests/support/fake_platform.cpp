@@ -40,6 +40,20 @@ QString FakeDialogs::browseForFolder(QWidget*, const QString& prompt, const QStr
     return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
 }
 
+Dialogs::ResultAction FakeDialogs::resultMessage(const QString& title, const QString& text) {
+    message(title, text);
+    return resultAnswers.isEmpty() ? ResultAction::Close : resultAnswers.takeFirst();
+}
+
+bool FakeDialogs::askTimeWindow(const QString& title, const QString& explanation, QString& since,
+                                QString& until) {
+    shown.append({ShownDialog::TimeWindow, title, explanation});
+    lastTimeWindowShown = {since, until};
+    if (timeWindowAnswers.isEmpty()) return false;
+    std::tie(since, until) = timeWindowAnswers.takeFirst();
+    return true;
+}
+
 QStringList FakeDialogs::texts(ShownDialog::Kind kind) const {
     QStringList result;
     for (const ShownDialog& dialog : shown)

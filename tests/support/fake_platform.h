@@ -14,7 +14,7 @@ namespace varrowby::test {
 
 // A dialog the program showed, as the fake recorded it.
 struct ShownDialog {
-    enum Kind { Message, Question, ErrorReport, InputBox, OpenFiles, BrowseFolder } kind;
+    enum Kind { Message, Question, ErrorReport, InputBox, OpenFiles, BrowseFolder, TimeWindow } kind;
     QString title;
     QString text;  // the message, the prompt, or the starting folder
 };
@@ -31,6 +31,10 @@ class FakeDialogs : public Dialogs {
                       const QString& startFolder) override;
     QString browseForFolder(QWidget* owner, const QString& prompt,
                             const QString& startFolder) override;
+    // Shown as a message; answered from resultAnswers.
+    ResultAction resultMessage(const QString& title, const QString& text) override;
+    bool askTimeWindow(const QString& title, const QString& explanation, QString& since,
+                       QString& until) override;
 
     QStringList texts(ShownDialog::Kind kind) const;
     QStringList messages() const { return texts(ShownDialog::Message); }
@@ -41,6 +45,9 @@ class FakeDialogs : public Dialogs {
     QStringList inputAnswers;                         // default Cancel
     QList<std::function<QString()>> openFileAnswers;  // default Cancel; may throw
     QStringList folderAnswers;                        // default Cancel
+    QList<ResultAction> resultAnswers;                // default Close (OK)
+    QList<std::pair<QString, QString>> timeWindowAnswers;  // default Cancel
+    std::pair<QString, QString> lastTimeWindowShown;
     QString lastInputDefault;
     QString lastOpenFilesFilter;
     std::function<void()> onMessage;  // runs while a message is shown
@@ -51,11 +58,15 @@ class FakeShell : public Shell {
     void openFolder(const QString& path) override { openedFolders << path; }
     void openUrl(const QString& address) override;
     QString desktopFolder() override { return desktop; }
+    void openFile(const QString& path) override { openedFiles << path; }
+    void showInFolder(const QString& path) override { shownInFolder << path; }
 
     QString desktop = QStringLiteral("/home/someone/Desktop");
     bool failToOpenUrl = false;
     QStringList openedFolders;
     QStringList openedUrls;
+    QStringList openedFiles;
+    QStringList shownInFolder;
 };
 
 class FakeEventYield : public EventYield {

@@ -164,4 +164,10 @@ std::size_t TimePattern::read(std::string_view text, StampFields& f) const {
     return at > 0 && validDate(f) && validTime(f) ? at : 0;
 }
 
+std::vector<StampFormInUse> TimePattern::asForms(const char* name) const {
+    return {{name, [pattern = *this](std::string_view text, StampFields& fields) {
+                 return pattern.read(text, fields);
+             }}};
+}
+
 }  // namespace varrowby

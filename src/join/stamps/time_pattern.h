@@ -1,6 +1,7 @@
 #pragma once
 
 #include "join/stamps/stamp_fields.h"
+#include "join/stamps/stamp_forms.h"
 
 #include <QString>
 #include <optional>
@@ -20,6 +21,8 @@ class TimePattern {
 
     // Reads the pattern at the start of `text` (see StampReader).
     std::size_t read(std::string_view text, StampFields& fields) const;
+    // The pattern as the one form every file's stamps are read with, named `name`.
+    std::vector<StampFormInUse> asForms(const char* name) const;
 
   private:
     struct Piece {
