@@ -1,0 +1,220 @@
+#include "filelist/file_list_view.h"
+#include "platform/file_list.h"
+#include "support/fake_platform.h"
+#include "support/files.h"
+#include "support/window_test_main.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace varrowby;
+using namespace varrowby::test;
+
+namespace {
+
+// A window with two logs whose entries interleave and an output folder.
+struct MenuFixture {
+    TestPlatform env;
+    QTemporaryDir folder;
+    std::unique_ptr<Form1> form = env.makeForm();
+    QStringList inputs;
+
+    MenuFixture() {
+        form->Text2->setText(folder.path());
+        inputs << writeFile(folder.filePath(QStringLiteral("app.log")),
+                            "2026-12-13T09:59:59Z app before\n"
+                            "2026-12-13T10:00:01Z app one\n  at App.run\n"
+                            "2026-12-13T10:00:04Z app two\n2026-12-13T11:00:00Z app after\n");
+        inputs << writeFile(folder.filePath(QStringLiteral("db.log")),
+                            "2026-12-13 10:00:02 UTC db one\r\n2026-12-13 10:00:03 UTC db two\r\n");
+        FileList(*form->ListView1).AddFilesToList(inputs);
+    }
+    QAction* action(const char* name) const {
+        return form->MenuBar1->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    void trigger(const char* name) const {
+        QAction* entry = action(name);
+        QVERIFY2(entry && entry->isEnabled(), name);
+        entry->trigger();
+    }
+};
+
+// What the command line writes for `arguments`.
+QByteArray commandLine(const QStringList& arguments) {
+    QProcess program;
+    program.start(QStringLiteral(VARROWBY_EXECUTABLE), arguments);
+    if (!program.waitForFinished(60000) || program.exitCode() != 0)
+        qFatal("the command line failed: %s", program.readAllStandardError().constData());
+    return program.readAllStandardOutput();
+}
+
+}  // namespace
+
+class TestMenus : public QObject {
+    Q_OBJECT
+  private slots:
+    // The Join menu's choices reach the join as the command line's options
+    // do: the same bytes for the same choices.
+    void choicesGiveTheCommandLinesBytes() {
+        MenuFixture f;
+        f.form->Option8->click();
+        f.trigger("mnuLabel");
+        f.env.dialogs.timeWindowAnswers << std::pair{QStringLiteral("2026-12-13T10:00Z"),
+                                                     QStringLiteral("2026-12-13 10:00:04Z")};
+        f.trigger("mnuTimeWindow");
+        f.trigger("mnuLf");
+        f.env.dialogs.inputAnswers << QStringLiteral("incident.log");
+        f.trigger("mnuOutputName");
+        f.trigger("mnuStart");
+        const QString output = f.folder.filePath(QStringLiteral("incident.log"));
+        QCOMPARE(f.env.dialogs.messages().size(), 1);
+        QVERIFY(f.env.dialogs.messages()[0].contains(output));
+        const QByteArray expected = commandLine(
+            QStringList{"--join=time", "--label", "--since=2026-12-13T10:00Z",
+                        "--until=2026-12-13 10:00:04Z", "--line-end=lf"} +
+            f.inputs);
+        QCOMPARE(readFile(output), expected);
+        QVERIFY(expected.contains("db.log: 2026-12-13 10:00:02 UTC db one\n"));
+        QVERIFY(!expected.contains("before") && !expected.contains("two\n  at"));
+    }
+
+    // A stamp pattern, as --time-format.
+    void timestampPattern() {
+        MenuFixture f;
+        const QString a = writeFile(f.folder.filePath(QStringLiteral("a.job")),
+                                    "13|12|2026 at 10h00m02 a\n13|12|2026 at 10h00m04 a\n");
+        const QString b =
+            writeFile(f.folder.filePath(QStringLiteral("b.job")), "13|12|2026 at 10h00m03 b\n");
+        f.form->PushButton6->click();  // only these two
+        FileList(*f.form->ListView1).AddFilesToList({a, b});
+        f.form->Option8->click();
+        f.env.dialogs.inputAnswers << QStringLiteral("%d|%m|%Y at %Hh%Mm%S");
+        f.trigger("mnuTimePattern");
+        QVERIFY(f.action("mnuTimePattern")->isChecked());
+        f.trigger("mnuStart");
+        QCOMPARE(readFile(f.folder.filePath(QStringLiteral("joined.log"))),
+                 QByteArray("13|12|2026 at 10h00m02 a\r\n13|12|2026 at 10h00m03 b\r\n"
+                            "13|12|2026 at 10h00m04 a\r\n"));
+    }
+
+    // Answers that cannot be used are refused with a box; the choice stays.
+    void badAnswersRefused_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a day the month does not have")
+            << "mnuTimeWindow" << "2026-02-31"
+            << "'2026-02-31' is not a date or a date and time.";
+        QTest::newRow("a name with a folder in it")
+            << "mnuOutputName" << "logs/joined.log"
+            << "A file name cannot hold '/'; the folder is chosen below.";
+        QTest::newRow("an unknown directive")
+            << "mnuTimePattern" << "%Y %Q" << "Unknown directive %Q in the time format.";
+    }
+    void badAnswersRefused() {
+        QFETCH(QString, entry);
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        MenuFixture f;
+        f.form->Option8->click();
+        f.env.dialogs.inputAnswers << answer;
+        f.env.dialogs.timeWindowAnswers << std::pair{answer, QString()};
+        f.trigger(qPrintable(entry));
+        QCOMPARE(f.env.dialogs.messages(), QStringList{message});
+        QVERIFY(!f.action("mnuTimeWindow")->isChecked());
+        QVERIFY(!f.action("mnuTimePattern")->isChecked());
+        f.trigger("mnuStart");
+        QVERIFY(QFile::exists(f.folder.filePath(QStringLiteral("joined.log"))));
+    }
+
+    // The choices are kept for the next start, shown checked, and offered
+    // only for the directions they apply to.
+    void choicesKeptAndOfferedWhereTheyApply() {
+        MenuFixture f;
+        QVERIFY(f.action("mnuCrLf")->isChecked());
+        f.trigger("mnuLabel");
+        f.trigger("mnuLf");
+        f.form->Option8->click();
+        f.env.dialogs.timeWindowAnswers << std::pair{QStringLiteral("2026-12-13"), QString()};
+        f.trigger("mnuTimeWindow");
+        auto later = f.env.makeForm();
+        const auto action = [&](const char* name) {
+            return later->MenuBar1->findChild<QAction*>(QString::fromLatin1(name));
+        };
+        QVERIFY(action("mnuLabel")->isChecked());
+        QVERIFY(action("mnuLf")->isChecked());
+        QVERIFY(action("mnuTimeWindow")->isChecked());
+        // Vertical: labels yes, time choices no; horizontal: none of them.
+        QVERIFY(later->Option1->isChecked());
+        QVERIFY(action("mnuLabel")->isEnabled());
+        QVERIFY(!action("mnuTimeWindow")->isEnabled() && !action("mnuTimePattern")->isEnabled());
+        later->Option2->click();
+        QVERIFY(!action("mnuLabel")->isEnabled());
+        later->Option8->click();
+        QVERIFY(action("mnuLabel")->isEnabled() && action("mnuTimeWindow")->isEnabled());
+        // The time window was shown as it stands, to be changed.
+        f.env.dialogs.timeWindowAnswers.clear();
+        f.trigger("mnuTimeWindow");
+        QCOMPARE(f.env.dialogs.lastTimeWindowShown, (std::pair{QStringLiteral("2026-12-13"),
+                                                               QString()}));
+    }
+
+    // The "Done." box's Open and Show in Folder, and the File menu's for the
+    // last result; nothing to open before a join wrote one.
+    void resultOneClickAway() {
+        MenuFixture f;
+        QVERIFY(!f.action("mnuOpenResult")->isEnabled());
+        const QString output = f.folder.filePath(QStringLiteral("joined.log"));
+        f.env.dialogs.resultAnswers << Dialogs::ResultAction::Open
+                                    << Dialogs::ResultAction::ShowInFolder;
+        f.form->PushButton2->click();
+        QCOMPARE(f.env.shell.openedFiles, QStringList{output});
+        f.form->PushButton2->click();
+        QCOMPARE(f.env.shell.shownInFolder, QStringList{output});
+        f.form->PushButton2->click();  // OK: nothing more
+        f.trigger("mnuOpenResult");
+        f.trigger("mnuShowResult");
+        QCOMPARE(f.env.shell.openedFiles, (QStringList{output, output}));
+        QCOMPARE(f.env.shell.shownInFolder, (QStringList{output, output}));
+    }
+
+    // The keys: Ctrl+O adds files as "Add Log Files" does, Ctrl+Up and
+    // Ctrl+Down move the selected entry, Ctrl+Q closes the window.
+    void keyboardShortcuts() {
+        MenuFixture f;
+        f.form->show();
+        f.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        FileList list(*f.form->ListView1);
+        list.select(2);
+        f.form->ListView1->setFocus();
+        QTest::keyClick(f.form->ListView1, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(listEntries(*f.form), (QStringList{f.inputs[1], f.inputs[0]}));
+        QTest::keyClick(f.form->ListView1, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(listEntries(*f.form), f.inputs);
+        QTest::keyClick(f.form->ListView1, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(f.env.dialogs.shown.size(), 1);
+        QCOMPARE(f.env.dialogs.shown[0].kind, ShownDialog::OpenFiles);
+        QTest::keyClick(f.form->ListView1, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(f.form->isHidden());
+    }
+
+    // Help: the manual (the README beside a program run from its build
+    // folder, the manual page otherwise) and a box about the program.
+    void help() {
+        MenuFixture f;
+        f.trigger("mnuManual");
+        QCOMPARE(f.env.shell.openedUrls, QStringList{"man:varrowby(1)"});
+        f.trigger("mnuAbout");
+        QCOMPARE(f.env.dialogs.messages().size(), 1);
+        QVERIFY(f.env.dialogs.messages()[0].startsWith(QStringLiteral("Varrowby ")));
+    }
+};
+
+VARROWBY_GUI_TEST_MAIN(TestMenus)
+#include "tst_menus.moc"
