@@ -1,6 +1,7 @@
 // Builds Form1's controls at their fixed places: positions are in twips,
 // 15 twips to the pixel, relative to each control's container.
 #include "app/artwork.h"
+#include "app/focus_ring.h"
 #include "app/form1.h"
 #include "app/literal_progress_bar.h"
 #include "app/picture_button.h"
@@ -139,6 +140,7 @@ void Form1::buildControls() {
     ProgressBar1->setFormat(kIdleProgressText);
 
     setTabOrder();
+    new FocusRing(ClientArea);
     buildMenus();
 }
 

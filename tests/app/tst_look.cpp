@@ -1,3 +1,4 @@
+#include "app/focus_ring.h"
 #include "filelist/file_list_view.h"
 #include "support/fake_platform.h"
 #include "support/file_size_limit.h"
@@ -51,6 +52,25 @@ class TestLook : public QObject {
         moveOver(form->PushButton1);
         moveOver(form->ListView1->viewport());
         QCOMPARE(form->pointer().value(), 0);
+    }
+
+    // The control with the keyboard focus is ringed, wherever it stands.
+    void focusDrawnClearly() {
+        TestPlatform env;
+        auto form = env.makeForm();
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* ring = form->findChild<FocusRing*>(QStringLiteral("FocusRing"));
+        QVERIFY(ring);
+        for (QWidget* control : QList<QWidget*>{form->ListView1, form->Option1, form->PushButton2,
+                                                form->Text2, form->PushButton8}) {
+            control->setFocus();
+            QTRY_COMPARE(ring->ringed(), control);
+            QVERIFY(ring->isVisible());
+            const QRect at(control->mapTo(form->ClientArea, QPoint(0, 0)), control->size());
+            QCOMPARE(ring->geometry(), at.adjusted(-2, -2, 2, 2));
+        }
     }
 
     void hourglassStays() {
