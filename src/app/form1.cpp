@@ -100,18 +100,18 @@ void Form1::showRunningCommands() {
     stop_.started = [this](LongCommand command) {
         clearStopNote();
         running_ = command;
-        PushButton2->setText(QStringLiteral("Stop"));
+        PushButton2->setText(tr("Stop"));
         updateMenus();
     };
     stop_.ended = [this](LongCommand command, bool stopped) {
         running_.reset();
-        PushButton2->setText(QStringLiteral("Start Joining"));
+        PushButton2->setText(tr("Start Joining"));
         updateMenus();
         if (!stopped) return;
         ProgressBar1->setValue(0);
         ProgressBar1->setFormat(command == LongCommand::Join
-                                    ? QStringLiteral("Stopped; nothing was written.")
-                                    : QStringLiteral("Stopped; nothing was added."));
+                                    ? tr("Stopped; nothing was written.")
+                                    : tr("Stopped; nothing was added."));
         stopNoteShown_ = true;
     };
 }
@@ -119,7 +119,7 @@ void Form1::showRunningCommands() {
 void Form1::clearStopNote() {
     if (!stopNoteShown_) return;
     stopNoteShown_ = false;
-    ProgressBar1->setFormat(kIdleProgressText);
+    ProgressBar1->setFormat(idleProgressText());
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -186,7 +186,7 @@ void Form1::addHandedFiles(const HandedFiles& handed) {
     ListView1_OLEDragDrop(handed.paths);
     if (!handed.notListed.isEmpty())
         platform_.dialogs.message(applicationTitle_,
-                                  QStringLiteral("These files could not be listed:\n") +
+                                  tr("These files could not be listed:") + QLatin1Char('\n') +
                                       handed.notListed.join(QLatin1Char('\n')));
 }
 

@@ -74,46 +74,46 @@ void Form1::buildControls() {
 
     ListView1 = place(new FileListView(client), "ListView1", twips(120, 120, 6840, 2535));
     ListView1->setHeaderLabels({QString()});  // the heading is set at load
-    ListView1->setToolTip(QStringLiteral(
-        "Drag and drop files here. Double-click item to remove it. Move | line to right and "
-        "out of window to reveal full names."));
+    ListView1->setToolTip(
+        tr("Drag and drop files here. Double-click item to remove it. Move | line to right and "
+           "out of window to reveal full names."));
 
-    PushButton4 = pushButton(client, "PushButton4", QStringLiteral("Move Up"),
+    PushButton4 = pushButton(client, "PushButton4", tr("Move Up"),
                              twips(7080, 120, 840, 1200), arrowPicture(true));
-    PushButton5 = pushButton(client, "PushButton5", QStringLiteral("Move Down"),
+    PushButton5 = pushButton(client, "PushButton5", tr("Move Down"),
                              twips(7080, 1440, 840, 1200), arrowPicture(false));
-    PushButton1 = pushButton(client, "PushButton1", QStringLiteral("Add Log Files"),
+    PushButton1 = pushButton(client, "PushButton1", tr("Add Log Files"),
                              twips(120, 2760, 3840, 405));
-    PushButton3 = pushButton(client, "PushButton3", QStringLiteral("Add All Log Files In Folder"),
+    PushButton3 = pushButton(client, "PushButton3", tr("Add All Log Files In Folder"),
                              twips(4080, 2760, 3840, 405));
     PushButton6 =
-        pushButton(client, "PushButton6", QStringLiteral("Clear List"), twips(120, 3270, 3840, 405));
-    PushButton7 = pushButton(client, "PushButton7", QStringLiteral("Load Sample/Example Files"),
+        pushButton(client, "PushButton6", tr("Clear List"), twips(120, 3270, 3840, 405));
+    PushButton7 = pushButton(client, "PushButton7", tr("Load Sample/Example Files"),
                              twips(4080, 3270, 3840, 405));
 
-    Frame1 = place(new QGroupBox(QStringLiteral("Join Direction"), client), "Frame1",
+    Frame1 = place(new QGroupBox(tr("Join Direction"), client), "Frame1",
                    twips(120, 3750, 7800, 3255));
     Option1 = optionButton(Frame1, "Option1",
-                           QStringLiteral(" Vertically append log files (up and down)"),
+                           tr(" Vertically append log files (up and down)"),
                            twips(240, 300, 4695, 255));
     Option2 = optionButton(Frame1, "Option2",
-                           QStringLiteral(" Horizontally join log files (left and right)"),
+                           tr(" Horizontally join log files (left and right)"),
                            twips(240, 650, 3735, 255));
-    Option8 = optionButton(Frame1, "Option8", QStringLiteral(" Merge log entries by time"),
+    Option8 = optionButton(Frame1, "Option8", tr(" Merge log entries by time"),
                            twips(4200, 650, 3360, 255));
-    Frame2 = place(new QGroupBox(QStringLiteral("Separating Options"), Frame1), "Frame2",
+    Frame2 = place(new QGroupBox(tr("Separating Options"), Frame1), "Frame2",
                    twips(480, 960, 6855, 2100));
-    Option3 = optionButton(Frame2, "Option3", QStringLiteral("No separating character(s)"),
+    Option3 = optionButton(Frame2, "Option3", tr("No separating character(s)"),
                            twips(240, 300, 2775, 255));
-    Option4 = optionButton(Frame2, "Option4", QStringLiteral("Space separating character"),
+    Option4 = optionButton(Frame2, "Option4", tr("Space separating character"),
                            twips(240, 650, 2775, 255));
-    Option5 = optionButton(Frame2, "Option5", QStringLiteral("Comma separating character"),
+    Option5 = optionButton(Frame2, "Option5", tr("Comma separating character"),
                            twips(240, 1000, 3015, 255));
-    Option6 = optionButton(Frame2, "Option6", QStringLiteral("Custom separating character(s):"),
+    Option6 = optionButton(Frame2, "Option6", tr("Custom separating character(s):"),
                            twips(240, 1350, 3195, 255));
     Text1 = place(new QLineEdit(QStringLiteral("Text1"), Frame2), "Text1",
                   twips(3480, 1320, 2655, 330));
-    Option7 = optionButton(Frame2, "Option7", QStringLiteral("Tab separating character"),
+    Option7 = optionButton(Frame2, "Option7", tr("Tab separating character"),
                            twips(240, 1700, 2595, 255));
     // Without groups Qt would make all seven options of the frame one choice.
     directionGroup = new QButtonGroup(this);
@@ -124,20 +124,20 @@ void Form1::buildControls() {
     Option1->setChecked(true);
     Option3->setChecked(true);
 
-    Frame4 = place(new QGroupBox(QStringLiteral("Save Results To This Folder"), client), "Frame4",
+    Frame4 = place(new QGroupBox(tr("Save Results To This Folder"), client), "Frame4",
                    twips(120, 7080, 7800, 810));
     Text2 = place(new QLineEdit(Frame4), "Text2", twips(240, 300, 6630, 345));
     PushButton8 =
         pushButton(Frame4, "PushButton8", QStringLiteral("..."), twips(6960, 300, 600, 345));
 
-    PushButton2 = pushButton(client, "PushButton2", QStringLiteral("Start Joining"),
+    PushButton2 = pushButton(client, "PushButton2", tr("Start Joining"),
                              twips(120, 8010, 7800, 405));
     ProgressBar1 = place(new LiteralProgressBar(client), "ProgressBar1", twips(120, 8530, 7800, 405));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(true);
     ProgressBar1->setAlignment(Qt::AlignCenter);
-    ProgressBar1->setFormat(kIdleProgressText);
+    ProgressBar1->setFormat(idleProgressText());
 
     setTabOrder();
     new FocusRing(ClientArea);

@@ -46,7 +46,7 @@ void Form1::Form_Load() {
             BuildSampleList(platform_.programFolder, settings_, platform_.events);
     });
 
-    trap.step(128, [&] { ListView1->setHeaderLabels({QStringLiteral("Log File(s)")}); });
+    trap.step(128, [&] { ListView1->setHeaderLabels({tr("Log File(s)")}); });
     trap.step(130, [&] { ListView1->setColumnWidth(0, 6000 / 15); });
 
     int line = 132;

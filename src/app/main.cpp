@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/translations.h"
 #include "cli/command_line.h"
 #include "platform/process_limits.h"
 #include "platform/qt_dialogs.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
     // look like ("-reverse" and "-style" are names here, not Qt's options).
     int qtArgumentCount = 1;
     QApplication app(qtArgumentCount, argv);
+    const varrowby::Translations translations;
     varrowby::QtDialogs dialogs;
     varrowby::QtShell shell;
     varrowby::QtEventYield events;

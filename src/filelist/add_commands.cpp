@@ -6,6 +6,7 @@
 #include "platform/folder_picker.h"
 #include "platform/progress_text.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -14,11 +15,18 @@ namespace varrowby {
 
 namespace {
 
-const QString kTooManyFiles = QStringLiteral(
-    "You've selected too many files to add.\r\rPlease try adding via the \"Add All\" button.");
-const QString kExtensionPrompt = QStringLiteral(
-    "Enter file extension to load:\r\r(* for all files, txt for all txt files, doc for all doc "
-    "files, etc.)");
+QString tooManyFiles() {
+    return QCoreApplication::translate(
+        "varrowby::Form1",
+        "You've selected too many files to add.\r\rPlease try adding via the \"Add All\" button.");
+}
+
+QString extensionPrompt() {
+    return QCoreApplication::translate(
+        "varrowby::Form1",
+        "Enter file extension to load:\r\r(* for all files, txt for all txt files, doc for all "
+        "doc files, etc.)");
+}
 
 // "Searching: " and the folder being listed, at most every 100 ms; the idle
 // text again when the search ends.
@@ -26,7 +34,7 @@ class SearchProgress {
   public:
     explicit SearchProgress(QProgressBar& bar) : bar_(bar) {}
     ~SearchProgress() {
-        if (shown_.isValid()) bar_.setFormat(kIdleProgressText);
+        if (shown_.isValid()) bar_.setFormat(idleProgressText());
     }
     void show(const QString& folder) {
         constexpr qint64 kInterval = 100;
@@ -35,7 +43,7 @@ class SearchProgress {
         // Walked folders end in "/", and those below "/" start with "//".
         QString name = CollapseBackslashes(folder);
         if (name.size() > 1 && name.endsWith(QLatin1Char('/'))) name.chop(1);
-        bar_.setFormat(QStringLiteral("Searching: ") + name);
+        bar_.setFormat(QCoreApplication::translate("varrowby::Form1", "Searching: ") + name);
     }
 
   private:
@@ -68,11 +76,14 @@ void PushButton1_Click(FileListWindow& window) {
         // Where files were last picked from; the first time, where the dialog opens by itself.
         const QString startFolder = settings.get(settings::kOpenFilesFolder, QString());
         chosen = dialogs.openFiles(
-            window.owner, QStringLiteral("Add File(s) - Hold Ctrl to select multiple files"),
-            QStringLiteral("Log Files (*.log);;All Files (*)"), startFolder);
+            window.owner,
+            QCoreApplication::translate("varrowby::Form1",
+                                        "Add File(s) - Hold Ctrl to select multiple files"),
+            QCoreApplication::translate("varrowby::Form1", "Log Files (*.log);;All Files (*)"),
+            startFolder);
     } catch (const RuntimeError& error) {
         if (error.number() == errors::OpenFileResultTooLong) {
-            dialogs.message(window.applicationTitle, kTooManyFiles);
+            dialogs.message(window.applicationTitle, tooManyFiles());
             return;
         }
         trap.report(error.description(), 112);
@@ -103,14 +114,14 @@ void PushButton3_Click(FileListWindow& window) {
 
     QString extension;
     trap.step(100, [&] {
-        extension = dialogs.inputBox(kExtensionPrompt, window.applicationTitle,
+        extension = dialogs.inputBox(extensionPrompt(), window.applicationTitle,
                                      settings.get(settings::kExtension, QStringLiteral("log")));
     });
     if (extension.trimmed().isEmpty()) return;  // blanks alone name no extension
     trap.step(104, [&] { settings.save(settings::kExtension, extension); });
     QString folder;
     trap.step(106, [&] {
-        folder = BrowseForFolder(dialogs, window.owner, QStringLiteral("Please select folder:"),
+        folder = BrowseForFolder(dialogs, window.owner, QCoreApplication::translate("varrowby::Form1", "Please select folder:"),
                                  settings.get(settings::kLastFolder, QString()));
     });
     if (folder.isEmpty()) return;
@@ -135,7 +146,7 @@ void PushButton3_Click(FileListWindow& window) {
     running.finish(stopped);
     if (!stopped && found.isEmpty())
         dialogs.message(window.applicationTitle,
-                        QStringLiteral("No %1 files were found in %2.").arg(pattern, folder));
+                        QCoreApplication::translate("varrowby::Form1", "No %1 files were found in %2.").arg(pattern, folder));
 }
 
 void dropFilesOnList(FileListWindow& window, const QStringList& paths) {

@@ -16,14 +16,16 @@ const QString kFalse = QStringLiteral("False");
 
 QString timeBoundProblem(const QString& text) {
     if (text.trimmed().isEmpty() || parseTimeBound(text)) return {};
-    return QStringLiteral("'%1' is not a date or a date and time.").arg(text.trimmed());
+    return QCoreApplication::translate("JoinChoices", "'%1' is not a date or a date and time.")
+        .arg(text.trimmed());
 }
 
 QString outputNameProblem(const QString& name) {
     if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral(".."))
-        return QStringLiteral("Please give the result a file name.");
+        return QCoreApplication::translate("JoinChoices", "Please give the result a file name.");
     if (name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
-        return QStringLiteral("A file name cannot hold '/'; the folder is chosen below.");
+        return QCoreApplication::translate(
+            "JoinChoices", "A file name cannot hold '/'; the folder is chosen below.");
     return {};
 }
 
@@ -70,24 +72,18 @@ void JoinChoices::applyTo(JoinRequest& request) const {
         request.stampForms = pattern->asForms("the timestamp pattern");
 }
 
-namespace {
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("JoinChoices", text);
-}
-
-}  // namespace
-
 void askTimeWindow(Dialogs& dialogs, const QString& title, JoinChoices& choices,
                    ProgramSettings& settings) {
     QString since = choices.since;
     QString until = choices.until;
     if (!dialogs.askTimeWindow(
             title,
-            translated("Only the entries from this date and time, and before that one, are "
-                       "joined when merging by time. Leave a field empty for no bound.\r\r"
-                       "Write a date (2026-12-13), or a date and time (2026-12-13 10:15, "
-                       "2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00)."),
+            QCoreApplication::translate(
+                "JoinChoices",
+                "Only the entries from this date and time, and before that one, are "
+                "joined when merging by time. Leave a field empty for no bound.\r\r"
+                "Write a date (2026-12-13), or a date and time (2026-12-13 10:15, "
+                "2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00)."),
             since, until))
         return;
     for (const QString& bound : {since, until}) {
@@ -105,8 +101,10 @@ void askTimeWindow(Dialogs& dialogs, const QString& title, JoinChoices& choices,
 void askOutputName(Dialogs& dialogs, const QString& title, JoinChoices& choices,
                    ProgramSettings& settings) {
     const QString name =
-        dialogs.inputBox(translated("Name of the file the join writes in the output folder:"),
-                         title, choices.outputName)
+        dialogs
+            .inputBox(QCoreApplication::translate(
+                          "JoinChoices", "Name of the file the join writes in the output folder:"),
+                      title, choices.outputName)
             .trimmed();
     if (name.isEmpty()) return;
     if (const QString problem = outputNameProblem(name); !problem.isEmpty()) {
@@ -119,9 +117,10 @@ void askOutputName(Dialogs& dialogs, const QString& title, JoinChoices& choices,
 
 void askTimePattern(Dialogs& dialogs, const QString& title, JoinChoices& choices,
                     ProgramSettings& settings) {
-    const QString prompt = translated(
+    const QString prompt = QCoreApplication::translate(
+        "JoinChoices",
         "A pattern for stamps the merge by time does not recognise by itself, for "
-        "example %d|%m|%Y at %Hh%Mm%S. Leave it empty for the recognised forms.\r\r"
+        "example %d|%m|%Y at %Hh%Mm%S. A single blank goes back to the recognised forms.\r\r"
         "%Y year, %y two-digit year, %m month, %d day, %e day padded with a blank, "
         "%b month name, %a weekday name, %H hour, %M minute, %S second, %f fraction, "
         "%z offset, %Z zone name, %s seconds since 1970, %j day of the year, %% a percent "

@@ -5,6 +5,7 @@
 #include "platform/files/path_routines.h"
 #include "platform/progress_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -41,7 +42,7 @@ class WindowHost final : public WindowJoinHost {
             trap_.report(QStringLiteral("Index out of bounds"), entryStep_);
         }
         window_.progress.setValue(percent_);
-        window_.progress.setFormat(QStringLiteral("Processing: ") + GetFileName(path));
+        window_.progress.setFormat(QCoreApplication::translate("varrowby::Form1", "Processing: ") + GetFileName(path));
         window_.platform.events.processPendingEvents();
         window_.pointer.set(PointerSetting::Hourglass);
         return window_.stop.stopped() ? Flow::Stop : Flow::GoOn;
@@ -100,28 +101,35 @@ QString stamplessParagraph(const QStringList& names) {
     constexpr qsizetype kNamesShown = 5;
     QString listed = names.mid(0, kNamesShown).join(QStringLiteral(", "));
     if (names.size() > kNamesShown)
-        listed += QStringLiteral(" and %1 more").arg(names.size() - kNamesShown);
+        listed += QCoreApplication::translate("varrowby::Form1", " and %1 more")
+                      .arg(names.size() - kNamesShown);
     return names.size() == 1
-               ? QStringLiteral(
-                     "No timestamps were recognised in 1 file, so its lines come first: "
-                     "%1.")
+               ? QCoreApplication::translate(
+                     "varrowby::Form1",
+                     "No timestamps were recognised in 1 file, so its lines come first: %1.")
                      .arg(listed)
-               : QStringLiteral(
-                     "No timestamps were recognised in %1 files, so their lines come "
-                     "first: %2.")
+               : QCoreApplication::translate("varrowby::Form1",
+                                             "No timestamps were recognised in %1 files, so their "
+                                             "lines come first: %2.")
                      .arg(names.size())
                      .arg(listed);
 }
 
 QString doneMessage(const QString& outputPath, int leftOut, int fileCount,
                     const QStringList& stampless) {
-    QString text =
-        QStringLiteral("Done.\r\r") + outputPath + QStringLiteral("\r\n\r\nwas created.");
+    QString text = QCoreApplication::translate("varrowby::Form1", "Done.") +
+                   QStringLiteral("\r\r") + outputPath + QStringLiteral("\r\n\r\n") +
+                   QCoreApplication::translate("varrowby::Form1", "was created.");
     if (leftOut > 0)
-        text += QStringLiteral("\r\n\r\n%1 of %2 files could not be read and %3 left out.")
+        text += QStringLiteral("\r\n\r\n") +
+                (leftOut == 1 ? QCoreApplication::translate(
+                                    "varrowby::Form1",
+                                    "%1 of %2 files could not be read and was left out.")
+                              : QCoreApplication::translate(
+                                    "varrowby::Form1",
+                                    "%1 of %2 files could not be read and were left out."))
                     .arg(leftOut)
-                    .arg(fileCount)
-                    .arg(leftOut == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+                    .arg(fileCount);
     if (!stampless.isEmpty()) text += QStringLiteral("\r\n\r\n") + stamplessParagraph(stampless);
     return text;
 }
@@ -141,10 +149,12 @@ void PushButton2_Click(JoinWindow& window) {
     Dialogs& dialogs = window.platform.dialogs;
 
     if (window.list.count() == 0) {
-        dialogs.message(window.applicationTitle, QStringLiteral("No files added."));
+        dialogs.message(window.applicationTitle, QCoreApplication::translate("varrowby::Form1", "No files added."));
     } else if (!IsDirectory(expandHome(window.outputFolder.text()))) {
         dialogs.message(window.applicationTitle,
-                        QStringLiteral("Folder does not exist. Please select another folder."));
+                        QCoreApplication::translate(
+                            "varrowby::Form1",
+                            "Folder does not exist. Please select another folder."));
     } else {
         RunningCommand running(window.stop, LongCommand::Join);
         window.pointer.set(PointerSetting::Hourglass);
@@ -167,14 +177,17 @@ void PushButton2_Click(JoinWindow& window) {
                       [&] { outcome = runJoinOffGuiThread(*request, host, hooks); });
         window.pointer.set(PointerSetting::Default);
         window.progress.setValue(0);
-        window.progress.setFormat(kIdleProgressText);
+        window.progress.setFormat(idleProgressText());
         running.finish(outcome == JoinOutcome::Cancelled && !window.stop.closing);
         if (outcome == JoinOutcome::NothingRead)
             dialogs.message(
                 window.applicationTitle,
                 fileCount == 1
-                    ? QStringLiteral("Nothing was joined: the file could not be read.")
-                    : QStringLiteral("Nothing was joined: none of the %1 files could be read.")
+                    ? QCoreApplication::translate("varrowby::Form1",
+                                                  "Nothing was joined: the file could not be read.")
+                    : QCoreApplication::translate(
+                          "varrowby::Form1",
+                          "Nothing was joined: none of the %1 files could be read.")
                           .arg(fileCount));
         if (outcome == JoinOutcome::Written) {
             window.lastResult = outputPath;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace varrowby {
 
 // What the progress bar reads when no command is under way.
-inline const QString kIdleProgressText = QStringLiteral("Progress Bar");
+inline QString idleProgressText() {
+    return QCoreApplication::translate("varrowby::Form1", "Progress Bar");
+}
 
 }  // namespace varrowby

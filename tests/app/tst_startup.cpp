@@ -1,4 +1,5 @@
 #include "app/app_title.h"
+#include "app/translations.h"
 #include "filelist/file_list_view.h"
 #include "support/fake_platform.h"
 #include "support/window_test_main.h"
@@ -256,6 +257,29 @@ class TestStartup : public QObject {
         QVERIFY(form->ListView1->toolTip().startsWith(QStringLiteral("Drag and drop files here.")));
         QCOMPARE(form->ProgressBar1->format(), QStringLiteral("Progress Bar"));
         QCOMPARE(form->ProgressBar1->value(), 0);
+    }
+
+    // In a German locale the window speaks German (a few texts by their
+    // controls); French and Spanish are there too. Without a translator, as in
+    // an English locale, every text is the program's own (see above).
+    void otherLanguages() {
+        {
+            const Translations german(QLocale(QLocale::German, QLocale::Germany));
+            QVERIFY(german.loaded());
+            TestPlatform env;
+            auto form = env.makeForm();
+            QCOMPARE(form->PushButton2->text(), QStringLiteral("Zusammenführen starten"));
+            QCOMPARE(form->Frame1->title(), QStringLiteral("Art des Zusammenführens"));
+            QCOMPARE(form->Option8->text(), QStringLiteral(" Einträge nach Zeit mischen"));
+            QCOMPARE(form->ListView1->headerItem()->text(0), QStringLiteral("Logdatei(en)"));
+            QCOMPARE(form->ProgressBar1->format(), QStringLiteral("Fortschritt"));
+            QCOMPARE(form->MenuBar1->actions().first()->text(), QStringLiteral("&Datei"));
+        }
+        for (const QLocale::Language language : {QLocale::French, QLocale::Spanish})
+            QVERIFY(Translations(QLocale(language)).loaded());
+        QVERIFY(!Translations(QLocale(QLocale::English)).loaded());
+        TestPlatform env;
+        QCOMPARE(env.makeForm()->PushButton2->text(), QStringLiteral("Start Joining"));
     }
 
     void tabOrder() {

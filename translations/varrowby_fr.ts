@@ -1,0 +1,341 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>JoinChoices</name>
+    <message>
+        <source>&apos;%1&apos; is not a date or a date and time.</source>
+        <translation>« %1 » n’est ni une date ni une date avec heure.</translation>
+    </message>
+    <message>
+        <source>Please give the result a file name.</source>
+        <translation>Veuillez donner un nom de fichier au résultat.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &apos;/&apos;; the folder is chosen below.</source>
+        <translation>Un nom de fichier ne peut pas contenir « / » ; le dossier se choisit en bas de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Only the entries from this date and time, and before that one, are joined when merging by time. Leave a field empty for no bound.<byte value="xd"/><byte value="xd"/>Write a date (2026-12-13), or a date and time (2026-12-13 10:15, 2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00).</source>
+        <translation>Lors d’une fusion par date et heure, seules les entrées à partir de ce moment et avant celui-là sont gardées. Un champ vide ne fixe pas de limite.<byte value="xd"/><byte value="xd"/>Indiquez une date (2026-12-13), ou une date et une heure (2026-12-13 10:15, 2026-12-13T10:15:30.5) : heure locale, ou avec Z ou un décalage (+01:00).</translation>
+    </message>
+    <message>
+        <source>Name of the file the join writes in the output folder:</source>
+        <translation>Nom du fichier écrit dans le dossier de résultat :</translation>
+    </message>
+    <message>
+        <source>A pattern for stamps the merge by time does not recognise by itself, for example %d|%m|%Y at %Hh%Mm%S. A single blank goes back to the recognised forms.<byte value="xd"/><byte value="xd"/>%Y year, %y two-digit year, %m month, %d day, %e day padded with a blank, %b month name, %a weekday name, %H hour, %M minute, %S second, %f fraction, %z offset, %Z zone name, %s seconds since 1970, %j day of the year, %% a percent sign; a blank matches one or more blanks.</source>
+        <translation>Un modèle pour les horodatages que la fusion par date et heure ne reconnaît pas d’elle-même, par exemple %d|%m|%Y at %Hh%Mm%S. Une seule espace revient aux formes reconnues.<byte value="xd"/><byte value="xd"/>%Y année, %y année sur deux chiffres, %m mois, %d jour, %e jour précédé d’une espace, %b nom du mois, %a nom du jour, %H heure, %M minute, %S seconde, %f fraction, %z décalage, %Z nom du fuseau, %s secondes depuis 1970, %j jour de l’année, %% signe pour cent ; une espace correspond à une ou plusieurs espaces.</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Show in Folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Du :</translation>
+    </message>
+    <message>
+        <source>Until:</source>
+        <translation>Au :</translation>
+    </message>
+</context>
+<context>
+    <name>varrowby::Form1</name>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Start Joining</source>
+        <translation>Lancer l’assemblage</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was written.</source>
+        <translation>Arrêté ; rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Stopped; nothing was added.</source>
+        <translation>Arrêté ; rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>These files could not be listed:</source>
+        <translation>Ces fichiers n’ont pas pu être ajoutés à la liste :</translation>
+    </message>
+    <message>
+        <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
+        <translation>Déposez des fichiers ici. Un double-clic sur un élément le retire. Faites glisser le trait | vers la droite, hors de la fenêtre, pour voir les noms complets.</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Add Log Files</source>
+        <translation>Ajouter des journaux</translation>
+    </message>
+    <message>
+        <source>Add All Log Files In Folder</source>
+        <translation>Tous les journaux d’un dossier</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Vider la liste</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Files</source>
+        <translation>Charger les exemples</translation>
+    </message>
+    <message>
+        <source>Join Direction</source>
+        <translation>Mode d’assemblage</translation>
+    </message>
+    <message>
+        <source> Vertically append log files (up and down)</source>
+        <translation> Les uns après les autres (de haut en bas)</translation>
+    </message>
+    <message>
+        <source> Horizontally join log files (left and right)</source>
+        <translation> Côte à côte (gauche et droite)</translation>
+    </message>
+    <message>
+        <source> Merge log entries by time</source>
+        <translation> Fusionner par date et heure</translation>
+    </message>
+    <message>
+        <source>Separating Options</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>No separating character(s)</source>
+        <translation>Sans séparateur</translation>
+    </message>
+    <message>
+        <source>Space separating character</source>
+        <translation>Séparateur : espace</translation>
+    </message>
+    <message>
+        <source>Comma separating character</source>
+        <translation>Séparateur : virgule</translation>
+    </message>
+    <message>
+        <source>Custom separating character(s):</source>
+        <translation>Séparateur personnalisé :</translation>
+    </message>
+    <message>
+        <source>Tab separating character</source>
+        <translation>Séparateur : tabulation</translation>
+    </message>
+    <message>
+        <source>Save Results To This Folder</source>
+        <translation>Enregistrer le résultat dans ce dossier</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Add Log Files…</source>
+        <translation>Ajouter des journaux…</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Add All…</source>
+        <translation>Tout un dossier…</translation>
+    </message>
+    <message>
+        <source>Open Result</source>
+        <translation>Ouvrir le résultat</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Show Result in Folder</source>
+        <translation>Afficher le résultat dans son dossier</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Assemblage</translation>
+    </message>
+    <message>
+        <source>Ctrl+Return</source>
+        <translation>Ctrl+Return</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Label Each Line With Its File</source>
+        <translation>Étiqueter chaque ligne avec son fichier</translation>
+    </message>
+    <message>
+        <source>Only Entries Between…</source>
+        <translation>Seulement les entrées entre…</translation>
+    </message>
+    <message>
+        <source>Line Ends</source>
+        <translation>Fins de ligne</translation>
+    </message>
+    <message>
+        <source>CR LF</source>
+        <translation>CR LF</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>LF</translation>
+    </message>
+    <message>
+        <source>Output File Name…</source>
+        <translation>Nom du fichier résultat…</translation>
+    </message>
+    <message>
+        <source>Timestamp Pattern…</source>
+        <translation>Modèle d’horodatage…</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>About Varrowby</source>
+        <translation>À propos de Varrowby</translation>
+    </message>
+    <message>
+        <source>Only Entries Between</source>
+        <translation>Seulement les entrées entre</translation>
+    </message>
+    <message>
+        <source>Output File Name</source>
+        <translation>Nom du fichier résultat</translation>
+    </message>
+    <message>
+        <source>Timestamp Pattern</source>
+        <translation>Modèle d’horodatage</translation>
+    </message>
+    <message>
+        <source>Varrowby %1<byte value="xd"/><byte value="xd"/>Joins log or text files into one: one after another, side by side, or their entries in time order.</source>
+        <translation>Varrowby %1<byte value="xd"/><byte value="xd"/>Assemble des journaux ou des fichiers texte en un seul : les uns après les autres, côte à côte, ou leurs entrées dans l’ordre chronologique.</translation>
+    </message>
+    <message>
+        <source>Log File(s)</source>
+        <translation>Fichier(s) journal</translation>
+    </message>
+    <message>
+        <source>You&apos;ve selected too many files to add.<byte value="xd"/><byte value="xd"/>Please try adding via the &quot;Add All&quot; button.</source>
+        <translation>Vous avez sélectionné trop de fichiers.<byte value="xd"/><byte value="xd"/>Veuillez passer par le bouton « Tous les journaux d’un dossier ».</translation>
+    </message>
+    <message>
+        <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
+        <translation>Extension des fichiers à charger :<byte value="xd"/><byte value="xd"/>(* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
+    </message>
+    <message>
+        <source>Searching: </source>
+        <translation>Recherche : </translation>
+    </message>
+    <message>
+        <source>Add File(s) - Hold Ctrl to select multiple files</source>
+        <translation>Ajouter des fichiers – Ctrl pour en choisir plusieurs</translation>
+    </message>
+    <message>
+        <source>Log Files (*.log);;All Files (*)</source>
+        <translation>Journaux (*.log);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Please select folder:</source>
+        <translation>Veuillez choisir un dossier :</translation>
+    </message>
+    <message>
+        <source>No %1 files were found in %2.</source>
+        <translation>Aucun fichier %1 n’a été trouvé dans %2.</translation>
+    </message>
+    <message>
+        <source>Processing: </source>
+        <translation>Traitement : </translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 autres</translation>
+    </message>
+    <message>
+        <source>No timestamps were recognised in 1 file, so its lines come first: %1.</source>
+        <translation>Aucun horodatage reconnu dans 1 fichier ; ses lignes viennent donc en premier : %1.</translation>
+    </message>
+    <message>
+        <source>No timestamps were recognised in %1 files, so their lines come first: %2.</source>
+        <translation>Aucun horodatage reconnu dans %1 fichiers ; leurs lignes viennent donc en premier : %2.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>was created.</source>
+        <translation>a été créé.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files could not be read and was left out.</source>
+        <translation>%1 fichier sur %2 n’a pas pu être lu et a été laissé de côté.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files could not be read and were left out.</source>
+        <translation>%1 fichiers sur %2 n’ont pas pu être lus et ont été laissés de côté.</translation>
+    </message>
+    <message>
+        <source>No files added.</source>
+        <translation>Aucun fichier n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Folder does not exist. Please select another folder.</source>
+        <translation>Ce dossier n’existe pas. Veuillez en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>Nothing was joined: the file could not be read.</source>
+        <translation>Rien n’a été assemblé : le fichier n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Nothing was joined: none of the %1 files could be read.</source>
+        <translation>Rien n’a été assemblé : aucun des %1 fichiers n’a pu être lu.</translation>
+    </message>
+    <message>
+        <source>Save To This Folder</source>
+        <translation>Enregistrer dans ce dossier</translation>
+    </message>
+    <message>
+        <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
+        <translation>Voulez-vous ouvrir le dossier où sont rangés ces fichiers d’exemple (pour les consulter avant de vous en servir) ?</translation>
+    </message>
+    <message>
+        <source>Progress Bar</source>
+        <translation>Progression</translation>
+    </message>
+</context>
+</TS>
