@@ -19,7 +19,9 @@ struct ScriptedDialogs : varrowby::Dialogs {
     bool askYesNo(const QString&, const QString& text) override { return print(text), false; }
     void reportError(const QString& text) override { print(text); }
     QString inputBox(const QString&, const QString&, const QString&) override { return extension; }
-    QString openFiles(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString openFiles(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
     QString browseForFolder(QWidget*, const QString&, const QString&) override { return folder; }
     ResultAction resultMessage(const QString&, const QString&) override {
         return ResultAction::Close;

@@ -58,8 +58,8 @@ void FocusRing::paintEvent(QPaintEvent*) {
     QPen pen(palette().color(QPalette::Highlight), kWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
-    painter.drawRect(QRectF(rect()).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0,
-                                             -kWidth / 2.0));
+    painter.drawRect(
+        QRectF(rect()).adjusted(kWidth / 2.0, kWidth / 2.0, -kWidth / 2.0, -kWidth / 2.0));
 }
 
 }  // namespace varrowby

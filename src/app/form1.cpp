@@ -88,8 +88,8 @@ void Form1::setUpPointerFeedback() {
                             PushButton6, PushButton7, PushButton8})
         pointerFeedback_->showHandOver(button);
     const QList<QWidget*> arrowControls = {ClientArea, Frame1,  Frame2,  Frame4,  Option1,
-                                           Option2, Option3, Option4, Option5, Option6,
-                                           Option7, Option8, Text1};
+                                           Option2,    Option3, Option4, Option5, Option6,
+                                           Option7,    Option8, Text1};
     for (QWidget* control : arrowControls) pointerFeedback_->showArrowOver(control);
 }
 
@@ -109,9 +109,8 @@ void Form1::showRunningCommands() {
         updateMenus();
         if (!stopped) return;
         ProgressBar1->setValue(0);
-        ProgressBar1->setFormat(command == LongCommand::Join
-                                    ? tr("Stopped; nothing was written.")
-                                    : tr("Stopped; nothing was added."));
+        ProgressBar1->setFormat(command == LongCommand::Join ? tr("Stopped; nothing was written.")
+                                                             : tr("Stopped; nothing was added."));
         stopNoteShown_ = true;
     };
 }
@@ -185,9 +184,9 @@ void Form1::ListView1_DblClick() {
 void Form1::addHandedFiles(const HandedFiles& handed) {
     ListView1_OLEDragDrop(handed.paths);
     if (!handed.notListed.isEmpty())
-        platform_.dialogs.message(applicationTitle_,
-                                  tr("These files could not be listed:") + QLatin1Char('\n') +
-                                      handed.notListed.join(QLatin1Char('\n')));
+        platform_.dialogs.message(applicationTitle_, tr("These files could not be listed:") +
+                                                         QLatin1Char('\n') +
+                                                         handed.notListed.join(QLatin1Char('\n')));
 }
 
 void Form1::ListView1_OLEDragDrop(const QStringList& paths) {

@@ -8,8 +8,8 @@
 #include "platform/stop_request.h"
 
 #include <QSet>
-#include <functional>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 

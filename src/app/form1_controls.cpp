@@ -78,26 +78,23 @@ void Form1::buildControls() {
         tr("Drag and drop files here. Double-click item to remove it. Move | line to right and "
            "out of window to reveal full names."));
 
-    PushButton4 = pushButton(client, "PushButton4", tr("Move Up"),
-                             twips(7080, 120, 840, 1200), arrowPicture(true));
-    PushButton5 = pushButton(client, "PushButton5", tr("Move Down"),
-                             twips(7080, 1440, 840, 1200), arrowPicture(false));
-    PushButton1 = pushButton(client, "PushButton1", tr("Add Log Files"),
-                             twips(120, 2760, 3840, 405));
+    PushButton4 = pushButton(client, "PushButton4", tr("Move Up"), twips(7080, 120, 840, 1200),
+                             arrowPicture(true));
+    PushButton5 = pushButton(client, "PushButton5", tr("Move Down"), twips(7080, 1440, 840, 1200),
+                             arrowPicture(false));
+    PushButton1 =
+        pushButton(client, "PushButton1", tr("Add Log Files"), twips(120, 2760, 3840, 405));
     PushButton3 = pushButton(client, "PushButton3", tr("Add All Log Files In Folder"),
                              twips(4080, 2760, 3840, 405));
-    PushButton6 =
-        pushButton(client, "PushButton6", tr("Clear List"), twips(120, 3270, 3840, 405));
+    PushButton6 = pushButton(client, "PushButton6", tr("Clear List"), twips(120, 3270, 3840, 405));
     PushButton7 = pushButton(client, "PushButton7", tr("Load Sample/Example Files"),
                              twips(4080, 3270, 3840, 405));
 
-    Frame1 = place(new QGroupBox(tr("Join Direction"), client), "Frame1",
-                   twips(120, 3750, 7800, 3255));
-    Option1 = optionButton(Frame1, "Option1",
-                           tr(" Vertically append log files (up and down)"),
+    Frame1 =
+        place(new QGroupBox(tr("Join Direction"), client), "Frame1", twips(120, 3750, 7800, 3255));
+    Option1 = optionButton(Frame1, "Option1", tr(" Vertically append log files (up and down)"),
                            twips(240, 300, 4695, 255));
-    Option2 = optionButton(Frame1, "Option2",
-                           tr(" Horizontally join log files (left and right)"),
+    Option2 = optionButton(Frame1, "Option2", tr(" Horizontally join log files (left and right)"),
                            twips(240, 650, 3735, 255));
     Option8 = optionButton(Frame1, "Option8", tr(" Merge log entries by time"),
                            twips(4200, 650, 3360, 255));
@@ -130,9 +127,10 @@ void Form1::buildControls() {
     PushButton8 =
         pushButton(Frame4, "PushButton8", QStringLiteral("..."), twips(6960, 300, 600, 345));
 
-    PushButton2 = pushButton(client, "PushButton2", tr("Start Joining"),
-                             twips(120, 8010, 7800, 405));
-    ProgressBar1 = place(new LiteralProgressBar(client), "ProgressBar1", twips(120, 8530, 7800, 405));
+    PushButton2 =
+        pushButton(client, "PushButton2", tr("Start Joining"), twips(120, 8010, 7800, 405));
+    ProgressBar1 =
+        place(new LiteralProgressBar(client), "ProgressBar1", twips(120, 8530, 7800, 405));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(true);

@@ -44,8 +44,7 @@ void Form1::buildMenus() {
     file->addSeparator();
     addAction(file, "mnuOpenResult", tr("Open Result"), QKeySequence(tr("Ctrl+R")),
               &Form1::mnuOpenResult_Click);
-    addAction(file, "mnuShowResult", tr("Show Result in Folder"), {},
-              &Form1::mnuShowResult_Click);
+    addAction(file, "mnuShowResult", tr("Show Result in Folder"), {}, &Form1::mnuShowResult_Click);
     file->addSeparator();
     addAction(file, "mnuQuit", tr("Quit"), QKeySequence(tr("Ctrl+Q")), &Form1::mnuQuit_Click);
 
@@ -58,8 +57,7 @@ void Form1::buildMenus() {
     join->addSeparator();
     addAction(join, "mnuLabel", tr("Label Each Line With Its File"), {}, &Form1::mnuLabel_Click)
         ->setCheckable(true);
-    addAction(join, "mnuTimeWindow", tr("Only Entries Between…"), {},
-              &Form1::mnuTimeWindow_Click)
+    addAction(join, "mnuTimeWindow", tr("Only Entries Between…"), {}, &Form1::mnuTimeWindow_Click)
         ->setCheckable(true);
     QMenu* lineEnds = join->addMenu(tr("Line Ends"));
     lineEnds->setObjectName(QStringLiteral("mnuLineEnds"));
@@ -71,8 +69,7 @@ void Form1::buildMenus() {
         lineEndGroup->addAction(choice);
     }
     addAction(join, "mnuOutputName", tr("Output File Name…"), {}, &Form1::mnuOutputName_Click);
-    addAction(join, "mnuTimePattern", tr("Timestamp Pattern…"), {},
-              &Form1::mnuTimePattern_Click)
+    addAction(join, "mnuTimePattern", tr("Timestamp Pattern…"), {}, &Form1::mnuTimePattern_Click)
         ->setCheckable(true);
 
     QMenu* help = MenuBar1->addMenu(tr("&Help"));
@@ -101,8 +98,8 @@ void Form1::updateMenus() {
                                     : Option8->isChecked() ? JoinDirection::ByTime
                                                            : JoinDirection::Vertical;
     const bool idle = !running_ && !JoinBusy;
-    for (const char* name : {"mnuAddFiles", "mnuAddAll", "mnuStart", "mnuCrLf", "mnuLf",
-                             "mnuOutputName"})
+    for (const char* name :
+         {"mnuAddFiles", "mnuAddAll", "mnuStart", "mnuCrLf", "mnuLf", "mnuOutputName"})
         action(name)->setEnabled(idle);
     action("mnuStop")->setEnabled(!idle);
     action("mnuLabel")->setEnabled(idle && JoinChoices::labelsApply(direction));
@@ -118,9 +115,7 @@ void Form1::updateMenus() {
 
 void Form1::mnuOpenResult_Click() {
     ErrorTrap trap(platform_.dialogs, kFormModule + QStringLiteral("mnuOpenResult_Click"));
-    trap.step(100, [&] {
-        openResult(platform_.shell, lastResult_, Dialogs::ResultAction::Open);
-    });
+    trap.step(100, [&] { openResult(platform_.shell, lastResult_, Dialogs::ResultAction::Open); });
 }
 
 void Form1::mnuShowResult_Click() {
@@ -144,8 +139,8 @@ void Form1::storeChoice(const std::function<void()>& change) {
 void Form1::mnuLabel_Click() {
     storeChoice([this] {
         choices_.label = !choices_.label;
-        settings_.save(settings::kLabel, choices_.label ? QStringLiteral("True")
-                                                        : QStringLiteral("False"));
+        settings_.save(settings::kLabel,
+                       choices_.label ? QStringLiteral("True") : QStringLiteral("False"));
     });
 }
 
@@ -170,9 +165,8 @@ void Form1::mnuLineEndLf_Click() {
 }
 
 void Form1::mnuOutputName_Click() {
-    storeChoice([this] {
-        askOutputName(platform_.dialogs, tr("Output File Name"), choices_, settings_);
-    });
+    storeChoice(
+        [this] { askOutputName(platform_.dialogs, tr("Output File Name"), choices_, settings_); });
 }
 
 void Form1::mnuTimePattern_Click() {
@@ -185,8 +179,8 @@ void Form1::mnuTimePattern_Click() {
 // manual page otherwise.
 void Form1::mnuManual_Click() {
     ErrorTrap trap(platform_.dialogs, kFormModule + QStringLiteral("mnuManual_Click"));
-    const QString readme = QFileInfo(platform_.programFolder + QStringLiteral("/../README.md"))
-                               .absoluteFilePath();
+    const QString readme =
+        QFileInfo(platform_.programFolder + QStringLiteral("/../README.md")).absoluteFilePath();
     trap.step(100, [&] {
         if (QFileInfo(readme).isFile())
             platform_.shell.openFile(readme);

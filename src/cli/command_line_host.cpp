@@ -13,8 +13,9 @@ Flow CommandLineHost::beginFile(int index, std::optional<InputName>& file) {
     file = InputName{request_.shownInputs.value(index - 1), native};
     // The progress line stands on a terminal: the name's last part, quoted where it must be.
     if (progress_)
-        progress_->reading(native == "-" ? QStringLiteral("stdin")
-                                         : shownName(native.mid(native.lastIndexOf('/') + 1), true));
+        progress_->reading(native == "-"
+                               ? QStringLiteral("stdin")
+                               : shownName(native.mid(native.lastIndexOf('/') + 1), true));
     return Flow::GoOn;
 }
 

@@ -13,8 +13,7 @@ qsizetype printableAt(const QByteArray& bytes, qsizetype at) {
     if (length == 0 || at + length > bytes.size()) return 0;
     const QByteArray sequence = bytes.mid(at, length);
     const QString character = QString::fromUtf8(sequence);
-    if (character.toUtf8() != sequence || character.contains(QChar::ReplacementCharacter))
-        return 0;
+    if (character.toUtf8() != sequence || character.contains(QChar::ReplacementCharacter)) return 0;
     for (const QChar c : character)
         if (!c.isPrint() && !c.isSurrogate()) return 0;
     return length;
@@ -22,14 +21,22 @@ qsizetype printableAt(const QByteArray& bytes, qsizetype at) {
 
 QString escaped(uchar byte) {
     switch (byte) {
-        case '\a': return QStringLiteral("\\a");
-        case '\b': return QStringLiteral("\\b");
-        case '\t': return QStringLiteral("\\t");
-        case '\n': return QStringLiteral("\\n");
-        case '\v': return QStringLiteral("\\v");
-        case '\f': return QStringLiteral("\\f");
-        case '\r': return QStringLiteral("\\r");
-        default: return QStringLiteral("\\%1").arg(int(byte), 3, 8, QLatin1Char('0'));
+        case '\a':
+            return QStringLiteral("\\a");
+        case '\b':
+            return QStringLiteral("\\b");
+        case '\t':
+            return QStringLiteral("\\t");
+        case '\n':
+            return QStringLiteral("\\n");
+        case '\v':
+            return QStringLiteral("\\v");
+        case '\f':
+            return QStringLiteral("\\f");
+        case '\r':
+            return QStringLiteral("\\r");
+        default:
+            return QStringLiteral("\\%1").arg(int(byte), 3, 8, QLatin1Char('0'));
     }
 }
 
@@ -58,7 +65,8 @@ QString shownName(const QByteArray& name, bool forTerminal) {
                       QLatin1Char('\'');
         } else {
             quoted += QStringLiteral("$'");
-            while (at < name.size() && printableAt(name, at) == 0) quoted += escaped(uchar(name[at++]));
+            while (at < name.size() && printableAt(name, at) == 0)
+                quoted += escaped(uchar(name[at++]));
             quoted += QLatin1Char('\'');
         }
     }

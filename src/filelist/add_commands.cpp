@@ -121,8 +121,10 @@ void PushButton3_Click(FileListWindow& window) {
     trap.step(104, [&] { settings.save(settings::kExtension, extension); });
     QString folder;
     trap.step(106, [&] {
-        folder = BrowseForFolder(dialogs, window.owner, QCoreApplication::translate("varrowby::Form1", "Please select folder:"),
-                                 settings.get(settings::kLastFolder, QString()));
+        folder =
+            BrowseForFolder(dialogs, window.owner,
+                            QCoreApplication::translate("varrowby::Form1", "Please select folder:"),
+                            settings.get(settings::kLastFolder, QString()));
     });
     if (folder.isEmpty()) return;
     trap.step(334, [&] { settings.save(settings::kLastFolder, folder); });
@@ -145,8 +147,10 @@ void PushButton3_Click(FileListWindow& window) {
     trap.step(138, [&] { window.pointer.set(PointerSetting::Default); });
     running.finish(stopped);
     if (!stopped && found.isEmpty())
-        dialogs.message(window.applicationTitle,
-                        QCoreApplication::translate("varrowby::Form1", "No %1 files were found in %2.").arg(pattern, folder));
+        dialogs.message(
+            window.applicationTitle,
+            QCoreApplication::translate("varrowby::Form1", "No %1 files were found in %2.")
+                .arg(pattern, folder));
 }
 
 void dropFilesOnList(FileListWindow& window, const QStringList& paths) {

@@ -4,8 +4,8 @@
 
 #include <QDragEnterEvent>
 #include <QHeaderView>
-#include <QMimeData>
 #include <QHelpEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QToolTip>
 #include <QUrl>
@@ -96,10 +96,10 @@ void FileListView::mousePressEvent(QMouseEvent* event) {
 bool FileListView::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(help->globalPos(),
-                           QStringLiteral("<qt>") + toolTip().toHtmlEscaped() +
-                               QStringLiteral("</qt>"),
-                           viewport());
+        QToolTip::showText(
+            help->globalPos(),
+            QStringLiteral("<qt>") + toolTip().toHtmlEscaped() + QStringLiteral("</qt>"),
+            viewport());
         return true;
     }
     return QTreeWidget::viewportEvent(event);

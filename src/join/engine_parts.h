@@ -77,7 +77,6 @@ JoinOutcome joinSideBySide(JoinedOutput& output, RunControl& run);
 // Cancelled on a stop, or Failed when writing failed (not yet reported).
 JoinOutcome joinFilesHorizontally(JoinedOutput& output, RunControl& run, int first, int last,
                                   int& read);
-JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, int last,
-                             int& read);
+JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, int last, int& read);
 
 }  // namespace varrowby

@@ -13,7 +13,7 @@ namespace varrowby {
 // pattern. Each is kept in the settings store under a key of its own.
 struct JoinChoices {
     bool label = false;
-    QString since, until;  // as typed (see parseTimeBound); empty for no bound
+    QString since, until;     // as typed (see parseTimeBound); empty for no bound
     bool lfLineEnds = false;  // CR LF unless chosen: the window's own line end
     QString outputName = QStringLiteral("joined.log");
     QString timePattern;  // as --time-format reads it; empty for the built-in forms

@@ -42,7 +42,8 @@ class WindowHost final : public WindowJoinHost {
             trap_.report(QStringLiteral("Index out of bounds"), entryStep_);
         }
         window_.progress.setValue(percent_);
-        window_.progress.setFormat(QCoreApplication::translate("varrowby::Form1", "Processing: ") + GetFileName(path));
+        window_.progress.setFormat(QCoreApplication::translate("varrowby::Form1", "Processing: ") +
+                                   GetFileName(path));
         window_.platform.events.processPendingEvents();
         window_.pointer.set(PointerSetting::Hourglass);
         return window_.stop.stopped() ? Flow::Stop : Flow::GoOn;
@@ -121,15 +122,15 @@ QString doneMessage(const QString& outputPath, int leftOut, int fileCount,
                    QStringLiteral("\r\r") + outputPath + QStringLiteral("\r\n\r\n") +
                    QCoreApplication::translate("varrowby::Form1", "was created.");
     if (leftOut > 0)
-        text += QStringLiteral("\r\n\r\n") +
-                (leftOut == 1 ? QCoreApplication::translate(
-                                    "varrowby::Form1",
-                                    "%1 of %2 files could not be read and was left out.")
-                              : QCoreApplication::translate(
-                                    "varrowby::Form1",
-                                    "%1 of %2 files could not be read and were left out."))
-                    .arg(leftOut)
-                    .arg(fileCount);
+        text +=
+            QStringLiteral("\r\n\r\n") +
+            (leftOut == 1
+                 ? QCoreApplication::translate("varrowby::Form1",
+                                               "%1 of %2 files could not be read and was left out.")
+                 : QCoreApplication::translate(
+                       "varrowby::Form1", "%1 of %2 files could not be read and were left out."))
+                .arg(leftOut)
+                .arg(fileCount);
     if (!stampless.isEmpty()) text += QStringLiteral("\r\n\r\n") + stamplessParagraph(stampless);
     return text;
 }
@@ -149,18 +150,18 @@ void PushButton2_Click(JoinWindow& window) {
     Dialogs& dialogs = window.platform.dialogs;
 
     if (window.list.count() == 0) {
-        dialogs.message(window.applicationTitle, QCoreApplication::translate("varrowby::Form1", "No files added."));
-    } else if (!IsDirectory(expandHome(window.outputFolder.text()))) {
         dialogs.message(window.applicationTitle,
-                        QCoreApplication::translate(
-                            "varrowby::Form1",
-                            "Folder does not exist. Please select another folder."));
+                        QCoreApplication::translate("varrowby::Form1", "No files added."));
+    } else if (!IsDirectory(expandHome(window.outputFolder.text()))) {
+        dialogs.message(
+            window.applicationTitle,
+            QCoreApplication::translate("varrowby::Form1",
+                                        "Folder does not exist. Please select another folder."));
     } else {
         RunningCommand running(window.stop, LongCommand::Join);
         window.pointer.set(PointerSetting::Hourglass);
-        const QString outputPath = CollapseBackslashes(expandHome(window.outputFolder.text()) +
-                                                       QLatin1Char('/') +
-                                                       window.choices.outputName);
+        const QString outputPath = CollapseBackslashes(
+            expandHome(window.outputFolder.text()) + QLatin1Char('/') + window.choices.outputName);
         const int fileCount = window.list.count();
         JoinThreadHooks hooks;
         hooks.stopRequested = [&stop = window.stop] { return stop.stopped(); };

@@ -36,10 +36,9 @@ struct JoinThreadHooks {
 // Runs the request with `window` as its host off the calling thread and
 // returns its outcome once it ended. Files that go by quickly (thousands of
 // small ones) are begun several at a time, in one turn of the window, their
-// steps still in the engine's order; a large file is begun alone. window.progressed() is called on the
-// calling thread before each file begins, every 100 ms, and once at the end.
-// An exception thrown on either thread stops the run and is thrown again here
-// once the worker has ended.
+// steps still in the engine's order; a large file is begun alone. window.progressed() is called on
+// the calling thread before each file begins, every 100 ms, and once at the end. An exception
+// thrown on either thread stops the run and is thrown again here once the worker has ended.
 JoinOutcome runJoinOffGuiThread(const JoinRequest& request, WindowJoinHost& window,
                                 const JoinThreadHooks& hooks);
 

@@ -13,7 +13,9 @@ void PushButton8_Click(Dialogs& dialogs, ProgramSettings& settings, QWidget* own
     ErrorTrap trap(dialogs, kFormModule + QStringLiteral("PushButton8_Click"));
     QString folder;
     trap.step(100, [&] {
-        folder = BrowseForFolder(dialogs, owner, QCoreApplication::translate("varrowby::Form1", "Save To This Folder"), QString());
+        folder = BrowseForFolder(
+            dialogs, owner, QCoreApplication::translate("varrowby::Form1", "Save To This Folder"),
+            QString());
     });
     if (folder.isEmpty()) return;
     trap.step(104, [&] { settings.save(settings::kLastFolderDot, folder); });

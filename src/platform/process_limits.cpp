@@ -15,7 +15,8 @@ void raiseOpenFileLimit() {
 int openFileLimit() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1024;
-    return limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > 1 << 30 ? 1 << 30 : int(limit.rlim_cur);
+    return limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > 1 << 30 ? 1 << 30
+                                                                       : int(limit.rlim_cur);
 }
 
 }  // namespace varrowby

@@ -5,15 +5,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <algorithm>
 
 namespace varrowby {
@@ -54,9 +54,8 @@ void QtDialogs::reportError(const QString& text) {
 QString QtDialogs::inputBox(const QString& prompt, const QString& title,
                             const QString& defaultAnswer) {
     bool ok = false;
-    const QString answer =
-        QInputDialog::getText(activeWindow(), title, withLineBreaks(prompt), QLineEdit::Normal,
-                              defaultAnswer, &ok);
+    const QString answer = QInputDialog::getText(activeWindow(), title, withLineBreaks(prompt),
+                                                 QLineEdit::Normal, defaultAnswer, &ok);
     return ok ? answer : QString();
 }
 
@@ -94,8 +93,8 @@ QString QtDialogs::browseForFolder(QWidget* owner, const QString& prompt,
 Dialogs::ResultAction QtDialogs::resultMessage(const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title, withLineBreaks(text), QMessageBox::Ok,
                     activeWindow());
-    QPushButton* open = box.addButton(QCoreApplication::translate("QtDialogs", "Open"),
-                                      QMessageBox::ActionRole);
+    QPushButton* open =
+        box.addButton(QCoreApplication::translate("QtDialogs", "Open"), QMessageBox::ActionRole);
     QPushButton* show = box.addButton(QCoreApplication::translate("QtDialogs", "Show in Folder"),
                                       QMessageBox::ActionRole);
     box.setDefaultButton(QMessageBox::Ok);

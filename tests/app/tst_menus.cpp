@@ -74,10 +74,10 @@ class TestMenus : public QObject {
         const QString output = f.folder.filePath(QStringLiteral("incident.log"));
         QCOMPARE(f.env.dialogs.messages().size(), 1);
         QVERIFY(f.env.dialogs.messages()[0].contains(output));
-        const QByteArray expected = commandLine(
-            QStringList{"--join=time", "--label", "--since=2026-12-13T10:00Z",
-                        "--until=2026-12-13 10:00:04Z", "--line-end=lf"} +
-            f.inputs);
+        const QByteArray expected =
+            commandLine(QStringList{"--join=time", "--label", "--since=2026-12-13T10:00Z",
+                                    "--until=2026-12-13 10:00:04Z", "--line-end=lf"} +
+                        f.inputs);
         QCOMPARE(readFile(output), expected);
         QVERIFY(expected.contains("db.log: 2026-12-13 10:00:02 UTC db one\n"));
         QVERIFY(!expected.contains("before") && !expected.contains("two\n  at"));
@@ -108,13 +108,16 @@ class TestMenus : public QObject {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("message");
         QTest::newRow("a day the month does not have")
-            << "mnuTimeWindow" << "2026-02-31"
+            << "mnuTimeWindow"
+            << "2026-02-31"
             << "'2026-02-31' is not a date or a date and time.";
         QTest::newRow("a name with a folder in it")
-            << "mnuOutputName" << "logs/joined.log"
+            << "mnuOutputName"
+            << "logs/joined.log"
             << "A file name cannot hold '/'; the folder is chosen below.";
-        QTest::newRow("an unknown directive")
-            << "mnuTimePattern" << "%Y %Q" << "Unknown directive %Q in the time format.";
+        QTest::newRow("an unknown directive") << "mnuTimePattern"
+                                              << "%Y %Q"
+                                              << "Unknown directive %Q in the time format.";
     }
     void badAnswersRefused() {
         QFETCH(QString, entry);
@@ -160,8 +163,8 @@ class TestMenus : public QObject {
         // The time window was shown as it stands, to be changed.
         f.env.dialogs.timeWindowAnswers.clear();
         f.trigger("mnuTimeWindow");
-        QCOMPARE(f.env.dialogs.lastTimeWindowShown, (std::pair{QStringLiteral("2026-12-13"),
-                                                               QString()}));
+        QCOMPARE(f.env.dialogs.lastTimeWindowShown,
+                 (std::pair{QStringLiteral("2026-12-13"), QString()}));
     }
 
     // The "Done." box's Open and Show in Folder, and the File menu's for the

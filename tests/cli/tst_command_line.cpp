@@ -236,9 +236,8 @@ class TestCommandLine : public QObject {
         QTest::newRow("until not a time")
             << QStringList{"--join=time", "--until=yesterday", "a.log"}
             << "--until: 'yesterday' is not a date or a date and time";
-        QTest::newRow("standard input twice")
-            << QStringList{"--join=horizontal", "-", "a.log", "-"}
-            << "'-' (standard input) may be named only once";
+        QTest::newRow("standard input twice") << QStringList{"--join=horizontal", "-", "a.log", "-"}
+                                              << "'-' (standard input) may be named only once";
         QTest::newRow("a day the month does not have")
             << QStringList{"--join=time", "--since=2026-02-31", "a.log"}
             << "--since: '2026-02-31' is not a date or a date and time";
@@ -710,8 +709,8 @@ class TestCommandLine : public QObject {
         const QString link = shared + QStringLiteral("/joined.log");
         QProcess place;
         const QStringList asNobody{"--reuid=nobody", "--regid=nogroup", "--clear-groups"};
-        place.start(QStringLiteral("setpriv"),
-                    (placedByAnotherUser ? asNobody : QStringList{}) + QStringList{"ln", "-s", victim, link});
+        place.start(QStringLiteral("setpriv"), (placedByAnotherUser ? asNobody : QStringList{}) +
+                                                   QStringList{"ln", "-s", victim, link});
         QVERIFY(place.waitForFinished() && place.exitCode() == 0);
         const Run run = runProgram({"--output=" + shared + "/", f.paths[0]});
         if (followed) {
@@ -720,8 +719,9 @@ class TestCommandLine : public QObject {
             QCOMPARE(readFile(victim), readFile(f.paths[0]) + "\n");
         } else {
             QCOMPARE(run.status, 2);
-            QCOMPARE(run.err, "varrowby: " + link +
-                                  ": a link another user placed in a shared folder; not followed\n");
+            QCOMPARE(run.err,
+                     "varrowby: " + link +
+                         ": a link another user placed in a shared folder; not followed\n");
             QCOMPARE(readFile(victim), QByteArray("setting=1\n"));
         }
         QVERIFY(QFileInfo(link).isSymLink());
@@ -763,7 +763,8 @@ class TestCommandLine : public QObject {
         QTest::addColumn<int>("age");
         QTest::addColumn<bool>("held");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("left by a killed run") << ".joined.log.varrowby-a1B2c3" << 60 << false << true;
+        QTest::newRow("left by a killed run")
+            << ".joined.log.varrowby-a1B2c3" << 60 << false << true;
         QTest::newRow("still held by a running join")
             << ".joined.log.varrowby-a1B2c3" << 60 << true << false;
         QTest::newRow("written just now") << ".joined.log.varrowby-a1B2c3" << 0 << false << false;
@@ -814,10 +815,11 @@ class TestCommandLine : public QObject {
         QProcess terminal;
         terminal.setWorkingDirectory(f.dir.path());
         terminal.start(QStringLiteral("script"),
-                       {"-qec", QStringLiteral("\"%1\" \"$(printf '%2')\" a.log")
-                                    .arg(QStringLiteral(VARROWBY_EXECUTABLE),
-                                         QString::fromLatin1(name.toPercentEncoding("/.", "", '%')
-                                                                 .replace('%', "\\x"))),
+                       {"-qec",
+                        QStringLiteral("\"%1\" \"$(printf '%2')\" a.log")
+                            .arg(QStringLiteral(VARROWBY_EXECUTABLE),
+                                 QString::fromLatin1(
+                                     name.toPercentEncoding("/.", "", '%').replace('%', "\\x"))),
                         "/dev/null"});
         QVERIFY(terminal.waitForFinished(30000));
         const QByteArray screen = terminal.readAllStandardOutput();
@@ -1042,9 +1044,10 @@ class TestCommandLine : public QObject {
         if (signal == QStringLiteral("KILL")) {
             const QStringList kept = folderEntries(staging);
             QCOMPARE(kept.size(), 1);
-            QVERIFY(QRegularExpression(QStringLiteral("^\\.joined\\.log\\.varrowby-[A-Za-z0-9]{6}$"))
-                        .match(kept[0])
-                        .hasMatch());
+            QVERIFY(
+                QRegularExpression(QStringLiteral("^\\.joined\\.log\\.varrowby-[A-Za-z0-9]{6}$"))
+                    .match(kept[0])
+                    .hasMatch());
             QVERIFY(readFile(staging + QLatin1Char('/') + kept[0]) == expected);
             return;
         }

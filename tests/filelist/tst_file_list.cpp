@@ -9,13 +9,13 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QInputDialog>
-#include <QTimer>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 
 using namespace varrowby;

@@ -656,10 +656,10 @@ class TestJoinEngine : public QObject {
         request.label = request.direction == JoinDirection::ByTime;
         if (windowed) {
             const QDate day(2026, 12, 13);
-            request.timeWindow.since = LogInstant{
-                QDateTime(day, QTime(10, 0, 10), Qt::UTC).toSecsSinceEpoch(), 0};
-            request.timeWindow.until = LogInstant{
-                QDateTime(day, QTime(10, 0, 50), Qt::UTC).toSecsSinceEpoch(), 0};
+            request.timeWindow.since =
+                LogInstant{QDateTime(day, QTime(10, 0, 10), Qt::UTC).toSecsSinceEpoch(), 0};
+            request.timeWindow.until =
+                LogInstant{QDateTime(day, QTime(10, 0, 50), Qt::UTC).toSecsSinceEpoch(), 0};
         }
         const auto joined = [&](const QString& name) {
             ListCallbacks callbacks;

@@ -168,9 +168,9 @@ class TestJoinRun : public QObject {
         JoinFixture f;
         QStringList paths;
         for (int k = 0; k < 10000; ++k)
-            paths << writeFile(f.folder.filePath(QStringLiteral("f%1.log").arg(k, 5, 10,
-                                                                               QLatin1Char('0'))),
-                               QByteArray::number(k));
+            paths << writeFile(
+                f.folder.filePath(QStringLiteral("f%1.log").arg(k, 5, 10, QLatin1Char('0'))),
+                QByteArray::number(k));
         FileList(*f.form->ListView1).AddFilesToList(paths);
         QStringList shown;
         f.env.events.onYield = [&] {

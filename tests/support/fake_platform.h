@@ -14,7 +14,15 @@ namespace varrowby::test {
 
 // A dialog the program showed, as the fake recorded it.
 struct ShownDialog {
-    enum Kind { Message, Question, ErrorReport, InputBox, OpenFiles, BrowseFolder, TimeWindow } kind;
+    enum Kind {
+        Message,
+        Question,
+        ErrorReport,
+        InputBox,
+        OpenFiles,
+        BrowseFolder,
+        TimeWindow
+    } kind;
     QString title;
     QString text;  // the message, the prompt, or the starting folder
 };
@@ -41,11 +49,11 @@ class FakeDialogs : public Dialogs {
     QStringList errorReports() const { return texts(ShownDialog::ErrorReport); }
 
     QList<ShownDialog> shown;
-    QList<bool> yesNoAnswers;                         // default No
-    QStringList inputAnswers;                         // default Cancel
-    QList<std::function<QString()>> openFileAnswers;  // default Cancel; may throw
-    QStringList folderAnswers;                        // default Cancel
-    QList<ResultAction> resultAnswers;                // default Close (OK)
+    QList<bool> yesNoAnswers;                              // default No
+    QStringList inputAnswers;                              // default Cancel
+    QList<std::function<QString()>> openFileAnswers;       // default Cancel; may throw
+    QStringList folderAnswers;                             // default Cancel
+    QList<ResultAction> resultAnswers;                     // default Close (OK)
     QList<std::pair<QString, QString>> timeWindowAnswers;  // default Cancel
     std::pair<QString, QString> lastTimeWindowShown;
     QString lastInputDefault;

@@ -4,9 +4,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QString>
-#include "platform/files/file_identity.h"
 #include <functional>
 #include <memory>
+#include "platform/files/file_identity.h"
 
 namespace varrowby {
 
@@ -84,7 +84,7 @@ class JoinInput {
     std::unique_ptr<SpillFile> kept_;  // standard input, kept for a rewind
     bool keeping_ = false;
     bool heldForRewind_ = false;  // closed while kept: the descriptor waits for a rewind
-    qint64 keptRead_ = 0;  // of what was kept, read again so far
+    qint64 keptRead_ = 0;         // of what was kept, read again so far
     bool liveEnded_ = false;
     qint64 consumed_ = 0;  // taken from the file since the last rewind
     qint64 counted_ = 0;   // counted so far

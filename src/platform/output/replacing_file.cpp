@@ -1,8 +1,8 @@
 #include "platform/output/replacing_file.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
@@ -144,7 +144,8 @@ bool ReplacingFile::open() {
     struct stat link {};
     if (::lstat(target.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
         if (plantedInSharedFolder(target, link)) {
-            error_ = IoError{{}, 0,
+            error_ = IoError{{},
+                             0,
                              QStringLiteral("a link another user placed in a shared folder; "
                                             "not followed")};
             return fail(0);
@@ -250,8 +251,8 @@ bool ReplacingFile::commitUnnamed() {
     if (!hadEarlier_ && errno != EEXIST) return fail(errno);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray named = temporaryNameFor(name_);
-        if (::linkat(AT_FDCWD, self.constData(), folderFd_, named.constData(),
-                     AT_SYMLINK_FOLLOW) != 0) {
+        if (::linkat(AT_FDCWD, self.constData(), folderFd_, named.constData(), AT_SYMLINK_FOLLOW) !=
+            0) {
             if (errno == EEXIST) continue;
             return fail(errno);
         }

@@ -58,9 +58,9 @@ class ReplacingFile : public OutputFile {
 
     QString path_;
     QByteArray nativePath_;     // the target's bytes, when given so
-    int folderFd_ = -1;           // the target's folder
-    QByteArray name_;             // the target's name in it
-    QByteArray temporaryName_;    // in the same folder, while the result is named so
+    int folderFd_ = -1;         // the target's folder
+    QByteArray name_;           // the target's name in it
+    QByteArray temporaryName_;  // in the same folder, while the result is named so
     int fd_ = -1;
     bool staged_ = false;       // copied over the target in place at commit
     bool writtenInto_ = false;  // not a regular file: written as it comes

@@ -11,7 +11,9 @@ namespace {
 class XzDecompressor : public Decompressor {
   public:
     ~XzDecompressor() override { lzma_end(&stream_); }
-    bool begin() override { return lzma_stream_decoder(&stream_, kDecoderMemoryLimit, 0) == LZMA_OK; }
+    bool begin() override {
+        return lzma_stream_decoder(&stream_, kDecoderMemoryLimit, 0) == LZMA_OK;
+    }
     Step run(const unsigned char*& in, std::size_t& inLeft, char*& out,
              std::size_t& outLeft) override {
         stream_.next_in = in;
