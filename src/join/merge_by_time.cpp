@@ -112,21 +112,56 @@ class EntryReader {
         return output_->append(lineEnd_);
     }
 
-    // Stamps without a year: the file is read once to count the turns of the
-    // year in it and to find its last month.
+    // Stamps without a year take it from the file's last change: its last
+    // stamp falls in the year of that change, or the year before. A file that
+    // can be read from its end has its last stamp found there, and a turn of
+    // the year between its first stamp and its last counted, so that the merge
+    // starts at once; the months between are counted as the merge reads them.
+    // Any other file (compressed, standard input) is read once through first.
     bool learnFirstYear() {
         const QDate changed = reader_.input().lastChange().date();
         YearTracker years;
+        const std::optional<int> lastMonth = lastMonthAtTheEnd();
         std::string_view piece;
         bool last = false;
-        while (!run_.stopped() && reader_.nextLine(piece, last))
-            if (const std::optional<StampFields> fields = clock_->fieldsOf(piece))
-                if (fields->year == StampFields::kNoYear && !fields->isEpoch)
-                    years.yearOf(fields->month);
+        while (!run_.stopped() && reader_.nextLine(piece, last)) {
+            const std::optional<StampFields> fields = clock_->fieldsOf(piece);
+            if (!fields || fields->year != StampFields::kNoYear || fields->isEpoch) continue;
+            years.yearOf(fields->month);
+            if (lastMonth) break;  // the first month is enough
+        }
+        if (lastMonth) years.yearOf(*lastMonth);
         if (run_.stopped() || !reader_.error().isEmpty() || !reader_.rewind()) return false;
         firstYear_ =
             firstYearOfStamps(years.month(), years.year(), changed.year(), changed.month());
         return true;
+    }
+
+    // The month of the last yearless stamp in the file's last bytes; nothing
+    // when the file cannot be read from its end or none stands there.
+    std::optional<int> lastMonthAtTheEnd() {
+        for (const qint64 bytes : {qint64(64) << 10, qint64(4) << 20}) {
+            const std::optional<QByteArray> tail = reader_.input().readTail(bytes);
+            if (!tail) return std::nullopt;
+            std::string_view rest(tail->constData(), size_t(tail->size()));
+            const bool whole = tail->size() < bytes;
+            if (!whole) {  // the first line is cut
+                const size_t lineEnd = rest.find('\n');
+                rest = lineEnd == std::string_view::npos ? std::string_view() : rest.substr(lineEnd + 1);
+            }
+            std::optional<int> month;
+            while (!rest.empty()) {
+                const size_t end = rest.find('\n');
+                std::string_view line = rest.substr(0, end);
+                if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+                if (const std::optional<StampFields> fields = clock_->fieldsOf(line))
+                    if (fields->year == StampFields::kNoYear && !fields->isEpoch)
+                        month = fields->month;
+                rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+            }
+            if (month || whole) return month;
+        }
+        return std::nullopt;
     }
 
     InputName name_;

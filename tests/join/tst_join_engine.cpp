@@ -683,6 +683,47 @@ class TestJoinEngine : public QObject {
         QVERIFY(inRounds == onePass);
     }
 
+    // Stamps without a year get it from the file's last stamp, read at its
+    // end: the merge writes its first entry before the files were read
+    // through, and a turn of the year between first and last stamp counts.
+    void yearlessStampsWithoutAPassThrough() {
+        struct FirstEntryHost : ListCallbacks {
+            qint64 readBeforeFirstEntry = -1;
+            Flow wroteEntry() override {
+                if (readBeforeFirstEntry < 0) readBeforeFirstEntry = bytesRead;
+                return ListCallbacks::wroteEntry();
+            }
+        };
+        QTemporaryDir dir;
+        QByteArray syslog;
+        for (int k = 0; syslog.size() < (8 << 20); ++k) {
+            const int hour = k / 3600 % 24;
+            syslog += (k < 100000 ? "Dec 31 " : "Jan  1 ") +
+                      QByteArray::number(hour).rightJustified(2, '0') + ':' +
+                      QByteArray::number(k / 60 % 60).rightJustified(2, '0') + ':' +
+                      QByteArray::number(k % 60).rightJustified(2, '0') + " host app[" +
+                      QByteArray::number(k) + "]: a line\n";
+        }
+        const QString log = writeFile(dir.filePath(QStringLiteral("syslog")), syslog);
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2027, 1, 2), QTime(12, 0)),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        FirstEntryHost callbacks;
+        callbacks.paths = {
+            log, writeFile(dir.filePath(QStringLiteral("app")), "2026-12-31 23:59:59 app\n")};
+        const QString output = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(mergeFiles(2, output, callbacks), JoinOutcome::Written);
+        QVERIFY2(callbacks.readBeforeFirstEntry < (3 << 20),
+                 qPrintable(QString::number(callbacks.readBeforeFirstEntry)));
+        const QByteArray joined = readFile(output);
+        const qsizetype app = joined.indexOf("2026-12-31 23:59:59 app");
+        QVERIFY(app > 0);
+        QVERIFY(joined.mid(app - 200, 200).contains("Dec 31 "));
+        QVERIFY(joined.mid(app).indexOf("Dec 31 ") < 0);
+    }
+
     // An entry of any size passes whole, whatever the read buffer.
     void mergeEntriesLargerThanTheBuffer() {
         QTemporaryDir dir;

@@ -3,8 +3,10 @@
 #include "join/input/decompress/decompressor.h"
 #include "join/input/spill_file.h"
 #include "platform/files/input_file.h"
+#include "platform/files/io_error.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -218,6 +220,21 @@ bool JoinInput::rewind() {
         return false;
     }
     return startReading();
+}
+
+std::optional<QByteArray> JoinInput::readTail(qint64 bytes) const {
+    if (standardInput_ || decoder_ || !file_.isOpen() || file_.isSequential()) return std::nullopt;
+    const qint64 size = file_.size();
+    const qint64 from = std::max<qint64>(0, size - bytes);
+    QByteArray tail(size - from, '\0');
+    qint64 got = 0;
+    while (got < tail.size()) {
+        const qint64 more = readAt(file_.handle(), tail.data() + got, size_t(tail.size() - got),
+                                   from + got);
+        if (more <= 0) return std::nullopt;
+        got += more;
+    }
+    return tail;
 }
 
 QDateTime JoinInput::lastChange() const {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include "platform/files/file_identity.h"
 
 namespace varrowby {
@@ -50,6 +51,11 @@ class JoinInput {
     bool rewind();
     // What was kept for a rewind may go once it has been read again.
     void forgetRewind();
+
+    // Up to `bytes` of the content's end, read through the opened descriptor
+    // without moving the place reading goes on from; nothing for content that
+    // cannot be read from its end (standard input, a pipe, a compressed file).
+    std::optional<QByteArray> readTail(qint64 bytes) const;
 
     // When the content last changed; the time of opening for a pipe or a terminal.
     QDateTime lastChange() const;
