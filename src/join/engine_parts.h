@@ -4,6 +4,8 @@
 #include "join/join_engine.h"
 #include "join/joined_output.h"
 
+#include <thread>
+
 namespace varrowby {
 
 // Pieces the join directions share.
@@ -61,9 +63,13 @@ bool openInput(JoinInput& input, const InputName& file, const RunControl& run);
 bool startReading(LineReader& reader, const InputName& file, qsizetype bufferSize, RunControl& run,
                   bool readAhead = false);
 
-// Few inputs read side by side each read ahead on a thread of their own.
+// Few inputs read side by side each read ahead on a thread of their own, where
+// each such thread has a core beside the one that joins: on fewer cores the
+// threads only take turns with the join (on 2 cores, 4 files in the page
+// cache joined side by side took twice as long with them).
 inline bool readsAhead(int fileCount) {
-    return fileCount <= 8;
+    static const int cores = int(std::thread::hardware_concurrency());
+    return fileCount <= 8 && fileCount < cores;
 }
 
 JoinOutcome joinVertically(JoinedOutput& output, RunControl& run);

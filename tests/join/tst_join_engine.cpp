@@ -536,6 +536,22 @@ class TestJoinEngine : public QObject {
         const QByteArray joined = readFile(output);
         QCOMPARE(joined.size(), expected.size());
         QVERIFY(joined == expected);
+        // The engine reads ahead only where there are cores to spare: the
+        // reader itself, reading ahead whatever the machine.
+        LineReader reader;
+        QVERIFY(reader.input().open(callbacks.paths[0]) && reader.start(1 << 20, true));
+        QList<QByteArray> read;
+        std::string_view piece;
+        bool last = false;
+        while (reader.nextLine(piece, last)) {
+            QByteArray line(piece.data(), qsizetype(piece.size()));
+            while (!last && reader.nextPiece(piece, last))
+                line += QByteArray(piece.data(), qsizetype(piece.size()));
+            read << line;
+        }
+        QVERIFY(reader.error().isEmpty());
+        QCOMPARE(read.size(), lines[0].size());
+        QVERIFY(read == lines[0]);
     }
 
     // A file without a readable stamp is named, once.

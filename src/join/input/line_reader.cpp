@@ -120,6 +120,19 @@ bool LineReader::take(std::string_view& piece, bool& last, bool lineStart) {
             last = true;
             return true;
         }
+        // A long line is handed on where it stands, in pieces, rather than
+        // moved to the buffer's front to be read on behind: a 2 MB line would
+        // otherwise be moved at every block.
+        constexpr qsizetype kLongPiece = qsizetype(64) << 10;
+        if (!atEnd_ && end_ - begin_ >= kLongPiece) {
+            qsizetype stop = end_;
+            if (data[stop - 1] == '\r') --stop;
+            piece = std::string_view(data + begin_, size_t(stop - begin_));
+            begin_ = stop;
+            inLine_ = true;
+            last = false;
+            return true;
+        }
         if (!atEnd_ && (begin_ > 0 || end_ < qsizetype(buffer_.size()))) {
             const qsizetype searchedBytes = end_ - begin_;
             fill();
