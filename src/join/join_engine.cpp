@@ -95,8 +95,8 @@ bool openInput(JoinInput& input, const InputName& file, const RunControl& run) {
 
 qsizetype readerBufferSize(int fileCount) {
     constexpr qsizetype kLargest = qsizetype(1) << 20;
-    constexpr qsizetype kSmallest = qsizetype(64) << 10;
-    constexpr qsizetype kAllInputs = qsizetype(16) << 20;
+    constexpr qsizetype kSmallest = qsizetype(32) << 10;
+    constexpr qsizetype kAllInputs = qsizetype(8) << 20;
     return std::clamp(kAllInputs / std::max(fileCount, 1), kSmallest, kLargest);
 }
 

@@ -31,7 +31,7 @@ class LineReader {
     bool start(qsizetype bufferSize, bool readAhead = false);
 
     // The next line's first piece: the whole line, or as much of it as the
-    // buffer holds (always its first 64 KiB or more). `last` tells whether the
+    // buffer holds (always its first 32 KiB or more). `last` tells whether the
     // line ends with this piece. Valid until the next call. False at the end
     // of the file or on a read error (error() is then set).
     bool nextLine(std::string_view& piece, bool& last);
