@@ -1,9 +1,14 @@
 #include "join/stamps/stamp_learner.h"
 
+#include "join/stamps/stamp_text.h"
+
 namespace varrowby {
 
 namespace {
 constexpr int kSampleLines = 1000;
+// With this many stamped lines and one place carried by every one of them while
+// no other comes near, the sample is decided early.
+constexpr int kClearLeadLines = 100;
 constexpr qint64 kSampleBytes = qint64(1) << 20;
 constexpr qint64 kLongestPreamble = qint64(16) << 20;
 // A stamp stands among the first fields, near the start of the line.
@@ -18,12 +23,17 @@ void StampLearner::offer(std::string_view line, qint64 bytes) {
     } else {
         bytesBeforeStamp_ += bytes;
     }
-    std::size_t previousStart = std::string_view::npos;
-    for (int field = 0; field < kFieldsSearched; ++field) {
-        const std::size_t start = fieldStart(line, field);
-        if (start >= line.size() || start >= kBytesSearched || start == previousStart) break;
-        previousStart = start;
-        const std::string_view text = line.substr(start);
+    // The fields' starts in one pass over the line's head.
+    std::size_t starts[kFieldsSearched];
+    int fields = 0;
+    for (std::size_t at = 0; fields < kFieldsSearched && at < line.size() && at < kBytesSearched;) {
+        starts[fields++] = at;
+        while (at < line.size() && !stamps::isBlank(line[at])) ++at;
+        while (at < line.size() && stamps::isBlank(line[at])) ++at;
+    }
+    bool stamped = false;
+    for (int field = 0; field < fields; ++field) {
+        const std::string_view text = line.substr(starts[field]);
         for (int form = 0; form < int(forms_.size()); ++form) {
             StampFields fields;
             std::size_t skipped = 0;
@@ -35,6 +45,7 @@ void StampLearner::offer(std::string_view line, qint64 bytes) {
             ++found->lines;
             found->fractionDigits = std::max(found->fractionDigits, fields.fractionDigits);
             if (fields.year == StampFields::kNoYear && !fields.isEpoch) found->yearless = true;
+            stamped = true;
             if (!stampSeen_) {
                 stampSeen_ = true;
                 linesSinceStamp_ = 1;
@@ -42,11 +53,21 @@ void StampLearner::offer(std::string_view line, qint64 bytes) {
             }
         }
     }
+    if (stamped) ++stampedLines_;
 }
 
 bool StampLearner::decided() const {
     if (!stampSeen_) return bytesBeforeStamp_ >= kLongestPreamble;
-    return linesSinceStamp_ >= kSampleLines || bytesSinceStamp_ >= kSampleBytes;
+    return linesSinceStamp_ >= kSampleLines || bytesSinceStamp_ >= kSampleBytes || clearLead();
+}
+
+// Every stamped line so far carries the leading places, and every other place
+// is on at most half of them: more lines will not change the choice.
+bool StampLearner::clearLead() const {
+    if (stampedLines_ < kClearLeadLines) return false;
+    for (const Candidate& c : candidates_)
+        if (c.lines != stampedLines_ && c.lines * 2 > stampedLines_) return false;
+    return true;
 }
 
 const StampLearner::Candidate* StampLearner::best() const {
