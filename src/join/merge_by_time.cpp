@@ -202,9 +202,11 @@ class EntryQueue {
             std::push_heap(entries_.begin(), entries_.end(), std::greater<>());
             return;
         }
-        auto at = entries_.end();
-        while (at != entries_.begin() && pending > *(at - 1)) --at;
-        entries_.insert(at, pending);
+        // Moved into place from the back, where the earliest stands.
+        entries_.push_back(pending);
+        size_t at = entries_.size() - 1;
+        for (; at > 0 && pending > entries_[at - 1]; --at) entries_[at] = entries_[at - 1];
+        entries_[at] = pending;
     }
     // The file of the earliest entry, taken out.
     size_t pop() {
