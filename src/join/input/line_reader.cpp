@@ -1,5 +1,7 @@
 #include "join/input/line_reader.h"
 
+#include "join/input/vector_state.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -50,6 +52,7 @@ bool LineReader::fill() {
     }
     end_ += got;
     contentBytes_ += got;
+    clearWideVectorState();
     return true;
 }
 
@@ -95,6 +98,7 @@ bool LineReader::fillAhead() {
     }
     if (spareBegin_ == spareEnd_ && !atEnd_)
         ahead_->start(spare_.data() + headroom, capacity - headroom);
+    clearWideVectorState();
     return true;
 }
 
