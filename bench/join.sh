@@ -100,3 +100,4 @@ mkdir -p "$HOME" window-out
 "$BENCH_BIN/varrowby-window-bench" time "$runs" window-out h1.log h2.log h3.log h4.log
 "$BENCH_BIN/varrowby-window-bench" vertical 3 window-out v?.log v?.log v?.log
 rm -rf window-out
+bash "$(dirname "$0")/scale.sh" "$runs"

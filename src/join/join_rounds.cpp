@@ -31,9 +31,9 @@ namespace {
 // How many files are read side by side at most: half of what the descriptors
 // allow beyond a few the program keeps for itself (the other half holds the
 // temporary files of the rounds), and no more than keep their read buffers
-// within the memory bound.
+// (32 KiB each at that count) within the memory bound.
 int filesAtOnce() {
-    constexpr int kMostAtOnce = 256;
+    constexpr int kMostAtOnce = 512;
     constexpr int kKeptForTheProgram = 32;
     return std::clamp((openFileLimit() - kKeptForTheProgram) / 2, 2, kMostAtOnce);
 }
