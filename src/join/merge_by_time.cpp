@@ -30,7 +30,7 @@ class EntryReader {
     bool empty() const { return empty_; }
     bool stampless() const { return !clock_; }
     // The instant of the entry to write next.
-    LogInstant time() const { return time_; }
+    const LogInstant& time() const { return time_; }
 
     // Opens the file, learns its stamp and finds its first entry's instant,
     // then stands at its first line again. False when it cannot be read.
@@ -147,7 +147,8 @@ class EntryReader {
             const bool whole = tail->size() < bytes;
             if (!whole) {  // the first line is cut
                 const size_t lineEnd = rest.find('\n');
-                rest = lineEnd == std::string_view::npos ? std::string_view() : rest.substr(lineEnd + 1);
+                rest = lineEnd == std::string_view::npos ? std::string_view()
+                                                         : rest.substr(lineEnd + 1);
             }
             std::optional<int> month;
             while (!rest.empty()) {
@@ -189,6 +190,16 @@ struct Pending {
     }
 };
 
+// Whether an entry of `file` at `time` comes after `other`. Its parts are
+// taken one by one: an instant just written is not read back whole, which
+// would wait for the writes to land (a store-forwarding stall per entry).
+inline bool later(std::int64_t seconds, std::int32_t nanoseconds, size_t file,
+                  const Pending& other) {
+    if (seconds != other.time.seconds) return seconds > other.time.seconds;
+    if (nanoseconds != other.time.nanoseconds) return nanoseconds > other.time.nanoseconds;
+    return file > other.file;
+}
+
 // The files' next entries, the earliest first out. A few are kept in order by
 // moving one entry into place, which beats a heap at that size; many in a heap.
 class EntryQueue {
@@ -196,7 +207,11 @@ class EntryQueue {
     explicit EntryQueue(size_t files) : sorted_(files <= 16) { entries_.reserve(files); }
     bool empty() const { return entries_.empty(); }
     const Pending& top() const { return sorted_ ? entries_.back() : entries_.front(); }
-    void push(const Pending& pending) {
+    void push(std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
+        Pending pending;
+        pending.time.seconds = seconds;
+        pending.time.nanoseconds = nanoseconds;
+        pending.file = file;
         if (!sorted_) {
             entries_.push_back(pending);
             std::push_heap(entries_.begin(), entries_.end(), std::greater<>());
@@ -205,8 +220,11 @@ class EntryQueue {
         // Moved into place from the back, where the earliest stands.
         entries_.push_back(pending);
         size_t at = entries_.size() - 1;
-        for (; at > 0 && pending > entries_[at - 1]; --at) entries_[at] = entries_[at - 1];
-        entries_[at] = pending;
+        for (; at > 0 && later(seconds, nanoseconds, file, entries_[at - 1]); --at)
+            entries_[at] = entries_[at - 1];
+        entries_[at].time.seconds = seconds;
+        entries_[at].time.nanoseconds = nanoseconds;
+        entries_[at].file = file;
     }
     // The file of the earliest entry, taken out.
     size_t pop() {
@@ -250,7 +268,8 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
 
     if (run.stopped()) return JoinOutcome::Cancelled;
     EntryQueue next(files.size());
-    for (size_t k = 0; k < files.size(); ++k) next.push({files[k]->time(), k});
+    for (size_t k = 0; k < files.size(); ++k)
+        next.push(files[k]->time().seconds, files[k]->time().nanoseconds, k);
     while (!next.empty() && !output.failed()) {
         const size_t k = next.pop();
         EntryReader& file = *files[k];
@@ -268,9 +287,10 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
                     run.failed(join_steps::HorizontalRead, file.name(), file.error());
                 break;
             }
-            const Pending pending{file.time(), k};
-            if (!next.empty() && pending > next.top()) {
-                next.push(pending);
+            const std::int64_t seconds = file.time().seconds;
+            const std::int32_t nanoseconds = file.time().nanoseconds;
+            if (!next.empty() && later(seconds, nanoseconds, k, next.top())) {
+                next.push(seconds, nanoseconds, k);
                 break;
             }
             if (output.failed()) break;
