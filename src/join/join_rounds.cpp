@@ -12,6 +12,7 @@
 // entries that goes back in time within one file follows the entry before it,
 // at every level alike.
 #include "join/engine_parts.h"
+#include "join/entry_queue.h"
 #include "platform/files/io_error.h"
 #include "platform/output/scratch_output.h"
 #include "platform/output/unnamed_file.h"
@@ -145,17 +146,26 @@ JoinOutcome joinParts(const std::vector<Part>& parts, JoinedOutput& output, RunC
         if (!advance(k)) return failedReading(k);
     const bool records = output.writesRecords();
     if (run.request.direction == JoinDirection::ByTime) {
-        for (;;) {
-            size_t earliest = readers.size();
-            for (size_t k = 0; k < readers.size(); ++k)
-                if (!ended[k] && (earliest == readers.size() || heads[k] < heads[earliest]))
-                    earliest = k;
-            if (earliest == readers.size() || output.failed()) break;
-            if (records) output.beginRecord(heads[earliest]);
-            if (!readers[earliest].copyTo(output)) return failedReading(earliest);
-            if (records) output.endRecord();
-            if (!run.wroteEntry()) return JoinOutcome::Cancelled;
-            if (!advance(earliest)) return failedReading(earliest);
+        // As the merge of the files themselves: the earliest head, the part
+        // higher in the list on a tie, and a part goes on while it is earliest.
+        EntryQueue next(readers.size());
+        for (size_t k = 0; k < readers.size(); ++k)
+            if (!ended[k]) next.push(heads[k].seconds, heads[k].nanoseconds, k);
+        while (!next.empty() && !output.failed()) {
+            const size_t k = next.pop();
+            for (;;) {
+                if (records) output.beginRecord(heads[k]);
+                if (!readers[k].copyTo(output)) return failedReading(k);
+                if (records) output.endRecord();
+                if (!run.wroteEntry()) return JoinOutcome::Cancelled;
+                if (!advance(k)) return failedReading(k);
+                if (ended[k] || output.failed()) break;
+                if (!next.empty() &&
+                    comesAfter(heads[k].seconds, heads[k].nanoseconds, k, next.top())) {
+                    next.push(heads[k].seconds, heads[k].nanoseconds, k);
+                    break;
+                }
+            }
         }
     } else {
         const QByteArray& separator = run.request.separator;
