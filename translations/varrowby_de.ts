@@ -16,8 +16,8 @@
         <translation>Ein Dateiname darf kein „/“ enthalten; den Ordner wählen Sie unten im Fenster.</translation>
     </message>
     <message>
-        <source>Only the entries from this date and time, and before that one, are joined when merging by time. Leave a field empty for no bound.<byte value="xd"/><byte value="xd"/>Write a date (2026-12-13), or a date and time (2026-12-13 10:15, 2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00).</source>
-        <translation>Beim Mischen nach Zeit werden nur die Einträge ab diesem Zeitpunkt und vor jenem übernommen. Ein leeres Feld setzt keine Grenze.<byte value="xd"/><byte value="xd"/>Geben Sie ein Datum (2026-12-13) oder Datum und Uhrzeit an (2026-12-13 10:15, 2026-12-13T10:15:30.5): Ortszeit, oder mit Z bzw. einem Versatz (+01:00).</translation>
+        <source>Only the entries from this date and time, and before that one, are joined when merging by time. Leave a field empty for no bound.<byte value="xd"/><byte value="xd"/>Write a date (2026-12-13), or a date and time (2026-12-13 10:15, 2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00); or counted back from now: now, today, yesterday, -1h, -30min, -2d.</source>
+        <translation>Beim Mischen nach Zeit werden nur die Einträge ab diesem Zeitpunkt und vor jenem übernommen. Ein leeres Feld setzt keine Grenze.<byte value="xd"/><byte value="xd"/>Geben Sie ein Datum (2026-12-13) oder Datum und Uhrzeit an (2026-12-13 10:15, 2026-12-13T10:15:30.5): Ortszeit, oder mit Z bzw. einem Versatz (+01:00); oder von jetzt an zurückgerechnet: now, today, yesterday, -1h, -30min, -2d.</translation>
     </message>
     <message>
         <source>Name of the file the join writes in the output folder:</source>

@@ -16,8 +16,8 @@
         <translation>Un nombre de archivo no puede contener «/»; la carpeta se elige en la parte inferior de la ventana.</translation>
     </message>
     <message>
-        <source>Only the entries from this date and time, and before that one, are joined when merging by time. Leave a field empty for no bound.<byte value="xd"/><byte value="xd"/>Write a date (2026-12-13), or a date and time (2026-12-13 10:15, 2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00).</source>
-        <translation>Al mezclar por hora, solo se unen las entradas desde este momento y anteriores a aquel. Un campo vacío no pone límite.<byte value="xd"/><byte value="xd"/>Escriba una fecha (2026-12-13) o una fecha y hora (2026-12-13 10:15, 2026-12-13T10:15:30.5): hora local, o con Z o un desfase (+01:00).</translation>
+        <source>Only the entries from this date and time, and before that one, are joined when merging by time. Leave a field empty for no bound.<byte value="xd"/><byte value="xd"/>Write a date (2026-12-13), or a date and time (2026-12-13 10:15, 2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00); or counted back from now: now, today, yesterday, -1h, -30min, -2d.</source>
+        <translation>Al mezclar por hora, solo se unen las entradas desde este momento y anteriores a aquel. Un campo vacío no pone límite.<byte value="xd"/><byte value="xd"/>Escriba una fecha (2026-12-13) o una fecha y hora (2026-12-13 10:15, 2026-12-13T10:15:30.5): hora local, o con Z o un desfase (+01:00); o contando hacia atrás desde ahora: now, today, yesterday, -1h, -30min, -2d.</translation>
     </message>
     <message>
         <source>Name of the file the join writes in the output folder:</source>

@@ -16,8 +16,8 @@
         <translation>Un nom de fichier ne peut pas contenir « / » ; le dossier se choisit en bas de la fenêtre.</translation>
     </message>
     <message>
-        <source>Only the entries from this date and time, and before that one, are joined when merging by time. Leave a field empty for no bound.<byte value="xd"/><byte value="xd"/>Write a date (2026-12-13), or a date and time (2026-12-13 10:15, 2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00).</source>
-        <translation>Lors d’une fusion par date et heure, seules les entrées à partir de ce moment et avant celui-là sont gardées. Un champ vide ne fixe pas de limite.<byte value="xd"/><byte value="xd"/>Indiquez une date (2026-12-13), ou une date et une heure (2026-12-13 10:15, 2026-12-13T10:15:30.5) : heure locale, ou avec Z ou un décalage (+01:00).</translation>
+        <source>Only the entries from this date and time, and before that one, are joined when merging by time. Leave a field empty for no bound.<byte value="xd"/><byte value="xd"/>Write a date (2026-12-13), or a date and time (2026-12-13 10:15, 2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00); or counted back from now: now, today, yesterday, -1h, -30min, -2d.</source>
+        <translation>Lors d’une fusion par date et heure, seules les entrées à partir de ce moment et avant celui-là sont gardées. Un champ vide ne fixe pas de limite.<byte value="xd"/><byte value="xd"/>Indiquez une date (2026-12-13), ou une date et une heure (2026-12-13 10:15, 2026-12-13T10:15:30.5) : heure locale, ou avec Z ou un décalage (+01:00) ; ou compté à rebours depuis maintenant : now, today, yesterday, -1h, -30min, -2d.</translation>
     </message>
     <message>
         <source>Name of the file the join writes in the output folder:</source>

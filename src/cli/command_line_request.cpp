@@ -74,6 +74,9 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
             return usageError(
                 QStringLiteral("%1: '%2' is not a date or a date and time").arg(shown, text(name)));
     }
+    if (join.timeWindow.since && join.timeWindow.until &&
+        !(*join.timeWindow.since < *join.timeWindow.until))
+        return usageError(QStringLiteral("--since must be before --until"));
     const QString lineEnd = read->has("line-end") ? text("line-end") : QStringLiteral("lf");
     if (lineEnd != QStringLiteral("lf") && lineEnd != QStringLiteral("crlf"))
         return usageError(QStringLiteral("unknown --line-end '%1': lf or crlf").arg(lineEnd));
@@ -91,7 +94,8 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
     if (request.inputs.count(QByteArrayLiteral("-")) > 1)
         return usageError(QStringLiteral("'-' (standard input) may be named only once"));
     for (const QByteArray& input : request.inputs)
-        request.shownInputs << shownName(input, isTerminal(STDERR_FILENO));
+        request.shownInputs << (input == "-" ? QStringLiteral("(standard input)")
+                                             : shownName(input, isTerminal(STDERR_FILENO)));
     join.fileCount = int(request.inputs.size());
     if (const std::optional<QByteArray> output = read->value("output"))
         request.output = expandHome(*output);

@@ -7,20 +7,24 @@ namespace varrowby {
 const QList<OptionSpec>& commandLineOptions() {
     static const QList<OptionSpec> options = {
         {"join", "vertical|horizontal|time",
-         "How to join: vertical (the default), horizontal or time."},
+         "How to join: vertical (the default), horizontal or time.", 'j'},
         {"separator", "TEXT",
          "Put TEXT between the pieces of a row (horizontal only; none by "
-         "default)."},
+         "default).",
+         's'},
         {"output", "PATH",
          "Write to PATH/joined.log when PATH is a folder (a PATH ending in / must be one), to "
          "PATH otherwise; an earlier file is replaced only once the new one is complete. A "
-         "leading ~ is the home folder."},
+         "leading ~ is the home folder.",
+         'o'},
         {"label", nullptr,
          "Begin every line with the name of the file it came from and \": \", as grep -H does "
-         "(vertical and time)."},
+         "(vertical and time).",
+         'l'},
         {"since", "TIME",
          "Only entries at or after TIME (time only): 2026-12-13, 2026-12-13T10:15, 2026-12-13 "
-         "10:15:30.5, with Z or an offset, local time without."},
+         "10:15:30.5, with Z or an offset, local time without; or now, today, yesterday, -1h, "
+         "-30min, -2d, -90s, 1 hour ago."},
         {"until", "TIME", "Only entries before TIME (time only)."},
         {"line-end", "lf|crlf", "End lines with LF (the default) or CR LF, as the window does."},
         {"time-format", "PATTERN",
@@ -149,8 +153,7 @@ QString helpText() {
         "        Files to join, in order; - reads standard input. gzip, bzip2, xz and zstd\n"
         "        files are read decompressed, whatever their names.\n\n"
         "Examples:\n"
-        "  varrowby --join=time --label --since=\"$(date -d '1 hour ago' '+%F %T')\" "
-        "orders.log payments.log\n"
+        "  varrowby --join=time --label --since=-1h orders.log payments.log\n"
         "  varrowby --join=time syslog.3.gz syslog.2.xz syslog.1.zst syslog\n"
         "  varrowby --join=horizontal --separator=$'\\t' names.txt counts.txt\n");
     return text;

@@ -83,7 +83,9 @@ void askTimeWindow(Dialogs& dialogs, const QString& title, JoinChoices& choices,
                 "Only the entries from this date and time, and before that one, are "
                 "joined when merging by time. Leave a field empty for no bound.\r\r"
                 "Write a date (2026-12-13), or a date and time (2026-12-13 10:15, "
-                "2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00)."),
+                "2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00); or counted "
+                "back from "
+                "now: now, today, yesterday, -1h, -30min, -2d."),
             since, until))
         return;
     for (const QString& bound : {since, until}) {

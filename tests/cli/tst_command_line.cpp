@@ -233,9 +233,11 @@ class TestCommandLine : public QObject {
             << "--label goes with --join=vertical or --join=time";
         QTest::newRow("since without time")
             << QStringList{"--since=2026-12-13", "a.log"} << "--since goes with --join=time only";
-        QTest::newRow("until not a time")
-            << QStringList{"--join=time", "--until=yesterday", "a.log"}
-            << "--until: 'yesterday' is not a date or a date and time";
+        QTest::newRow("until not a time") << QStringList{"--join=time", "--until=someday", "a.log"}
+                                          << "--until: 'someday' is not a date or a date and time";
+        QTest::newRow("since not before until")
+            << QStringList{"--join=time", "--since=now", "--until=-1h", "a.log"}
+            << "--since must be before --until";
         QTest::newRow("standard input twice") << QStringList{"--join=horizontal", "-", "a.log", "-"}
                                               << "'-' (standard input) may be named only once";
         QTest::newRow("a day the month does not have")
@@ -311,6 +313,11 @@ class TestCommandLine : public QObject {
         QTest::newRow("a date is its midnight")
             << QStringList{"--until=2026-12-13"} << QByteArray();
         QTest::newRow("minutes only") << QStringList{"--until=2026-12-13T10:00Z"} << QByteArray();
+        QTest::newRow("counted back from now: everything")
+            << QStringList{"--since=-36500d", "--until=now"}
+            << QByteArray(
+                   "2026-12-13T10:00:01Z a1\n2026-12-13T10:00:02Z b1\n"
+                   "2026-12-13T10:00:03Z b2\n2026-12-13T10:00:04Z a2\n  at A.run\n");
     }
     void timeWindow() {
         QFETCH(QStringList, bounds);
@@ -362,6 +369,29 @@ class TestCommandLine : public QObject {
                               "varrowby: " +
                               plain + ": no timestamps recognised; its lines come first\n");
         QCOMPARE(run.out, readFile(f.paths[2]) + "\nplain\n" + readFile(f.paths[0]));
+        // Standard input is named as its labels name it.
+        const Run piped = runProgram({"--join=time", "-"}, "no stamp here\n");
+        QCOMPARE(piped.err, QStringLiteral("varrowby: (standard input): no timestamps recognised; "
+                                           "its lines come first\n"));
+    }
+
+    // The common options have short forms, as the coreutils' do.
+    void shortOptions() {
+        Files f;
+        const QString folder = f.path("out");
+        QVERIFY(QDir().mkdir(folder));
+        const Run shortForm = runProgram(
+            QStringList{"-j", "horizontal", "-s;", "-o", folder + "/"} + f.paths.mid(0, 2));
+        QCOMPARE(shortForm.status, 0);
+        const QByteArray viaShort = readFile(folder + "/joined.log");
+        const Run longForm =
+            runProgram(QStringList{"--join=horizontal", "--separator=;"} + f.paths.mid(0, 2));
+        QCOMPARE(viaShort, longForm.out);
+        const Run labelled = runProgram(QStringList{"-l", "-jtime"} + f.paths.mid(0, 1));
+        QVERIFY(labelled.out.startsWith((f.paths[0] + ": 2026-12-13T10:00:01Z a1\n").toUtf8()));
+        const Run help = runProgram({"--help"});
+        for (const char* entry : {"-j, --join", "-s, --separator", "-o, --output", "-l, --label"})
+            QVERIFY2(help.out.contains(entry), entry);
     }
 
     // A form no built-in reader knows, named by a pattern.

@@ -1,5 +1,6 @@
 #include "join/stamps/stamp_clock.h"
 #include "join/stamps/stamp_learner.h"
+#include "join/stamps/time_bound.h"
 #include "join/stamps/time_pattern.h"
 #include "support/test_main.h"
 
@@ -303,6 +304,40 @@ class TestStamps : public QObject {
             {"pattern", [&](std::string_view t, StampFields& f) { return compiled->read(t, f); }}};
         const std::optional<LogInstant> stamp = stampOf(line, forms);
         compareStamp(stamp, found, instant);
+    }
+
+    // Bounds counted back from now, against a fixed clock (local time: CET).
+    void relativeTimeBounds_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");  // UTC
+        QTest::newRow("now") << "now"
+                             << "2026-12-13T10:15:30Z";
+        QTest::newRow("today, local midnight") << "today"
+                                               << "2026-12-12T23:00:00Z";
+        QTest::newRow("yesterday") << "Yesterday"
+                                   << "2026-12-11T23:00:00Z";
+        QTest::newRow("an hour back") << "-1h"
+                                      << "2026-12-13T09:15:30Z";
+        QTest::newRow("minutes") << "-30min"
+                                 << "2026-12-13T09:45:30Z";
+        QTest::newRow("days") << "-2d"
+                              << "2026-12-11T10:15:30Z";
+        QTest::newRow("seconds, a blank") << "- 90s"
+                                          << "2026-12-13T10:14:00Z";
+        QTest::newRow("in words") << "1 hour ago"
+                                  << "2026-12-13T09:15:30Z";
+        QTest::newRow("a fraction") << "-1.5h"
+                                    << "2026-12-13T08:45:30Z";
+        QTest::newRow("not a unit") << "-3 fortnights"
+                                    << "";
+    }
+    void relativeTimeBounds() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const QDateTime now(QDate(2026, 12, 13), QTime(11, 15, 30));  // local time
+        const std::optional<LogInstant> bound = parseTimeBound(text, now);
+        QCOMPARE(bound.has_value(), !expected.isEmpty());
+        if (bound) compareStamp(bound, true, utc(expected.toLatin1().constData()));
     }
 
     void timePatternErrors_data() {

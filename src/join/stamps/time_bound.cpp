@@ -3,6 +3,8 @@
 #include "join/stamps/stamp_clock.h"
 #include "join/stamps/stamp_text.h"
 
+#include <QRegularExpression>
+
 namespace varrowby {
 
 namespace {
@@ -34,9 +36,42 @@ std::size_t readBound(std::string_view text, StampFields& f) {
     return at == text.size() && validDate(f) && validTime(f) ? at : 0;
 }
 
+LogInstant instantOf(const QDateTime& time) {
+    const qint64 ms = time.toMSecsSinceEpoch();
+    const qint64 seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    return LogInstant{seconds, std::int32_t((ms - seconds * 1000) * 1000000)};
+}
+
+// A time counted back from `now`: the named days, "-AMOUNT UNIT" or "AMOUNT UNIT ago".
+std::optional<LogInstant> relativeBound(const QString& text, const QDateTime& now) {
+    const QString t = text.trimmed().toLower();
+    if (t == QStringLiteral("now")) return instantOf(now);
+    if (t == QStringLiteral("today")) return instantOf(QDateTime(now.date(), QTime(0, 0)));
+    if (t == QStringLiteral("yesterday"))
+        return instantOf(QDateTime(now.date().addDays(-1), QTime(0, 0)));
+    static const QRegularExpression back(QStringLiteral(
+        R"(^(?:-\s*([0-9]+(?:\.[0-9]+)?)\s*([a-z]+)|([0-9]+(?:\.[0-9]+)?)\s*([a-z]+)\s+ago)$)"));
+    const QRegularExpressionMatch match = back.match(t);
+    if (!match.hasMatch()) return std::nullopt;
+    const bool minus = match.hasCaptured(1);
+    const double amount = match.captured(minus ? 1 : 3).toDouble();
+    const QString unit = match.captured(minus ? 2 : 4);
+    static const QList<std::pair<QStringList, qint64>> units = {
+        {{"s", "sec", "secs", "second", "seconds"}, 1},
+        {{"min", "mins", "minute", "minutes"}, 60},
+        {{"h", "hr", "hrs", "hour", "hours"}, 3600},
+        {{"d", "day", "days"}, 86400},
+        {{"w", "week", "weeks"}, 604800}};
+    for (const auto& [names, seconds] : units)
+        if (names.contains(unit))
+            return instantOf(now.addMSecs(-qint64(amount * double(seconds) * 1000.0)));
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<LogInstant> parseTimeBound(const QString& text) {
+std::optional<LogInstant> parseTimeBound(const QString& text, const QDateTime& now) {
+    if (const std::optional<LogInstant> relative = relativeBound(text, now)) return relative;
     const QByteArray bytes = text.trimmed().toLatin1();
     StampClock clock(StampFormInUse{"bound", readBound}, 0);
     clock.restart(0);
