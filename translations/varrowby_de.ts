@@ -20,6 +20,10 @@
         <translation>Beim Mischen nach Zeit werden nur die Einträge ab diesem Zeitpunkt und vor jenem übernommen. Ein leeres Feld setzt keine Grenze.<byte value="xd"/><byte value="xd"/>Geben Sie ein Datum (2026-12-13) oder Datum und Uhrzeit an (2026-12-13 10:15, 2026-12-13T10:15:30.5): Ortszeit, oder mit Z bzw. einem Versatz (+01:00); oder von jetzt an zurückgerechnet: now, today, yesterday, -1h, -30min, -2d.</translation>
     </message>
     <message>
+        <source>The first time must be before the second.</source>
+        <translation>Der erste Zeitpunkt muss vor dem zweiten liegen.</translation>
+    </message>
+    <message>
         <source>Name of the file the join writes in the output folder:</source>
         <translation>Name der Datei, die im Ergebnisordner geschrieben wird:</translation>
     </message>

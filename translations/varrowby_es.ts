@@ -20,6 +20,10 @@
         <translation>Al mezclar por hora, solo se unen las entradas desde este momento y anteriores a aquel. Un campo vacío no pone límite.<byte value="xd"/><byte value="xd"/>Escriba una fecha (2026-12-13) o una fecha y hora (2026-12-13 10:15, 2026-12-13T10:15:30.5): hora local, o con Z o un desfase (+01:00); o contando hacia atrás desde ahora: now, today, yesterday, -1h, -30min, -2d.</translation>
     </message>
     <message>
+        <source>The first time must be before the second.</source>
+        <translation>La primera hora debe ser anterior a la segunda.</translation>
+    </message>
+    <message>
         <source>Name of the file the join writes in the output folder:</source>
         <translation>Nombre del archivo que se escribe en la carpeta de resultados:</translation>
     </message>

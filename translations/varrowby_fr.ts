@@ -20,6 +20,10 @@
         <translation>Lors d’une fusion par date et heure, seules les entrées à partir de ce moment et avant celui-là sont gardées. Un champ vide ne fixe pas de limite.<byte value="xd"/><byte value="xd"/>Indiquez une date (2026-12-13), ou une date et une heure (2026-12-13 10:15, 2026-12-13T10:15:30.5) : heure locale, ou avec Z ou un décalage (+01:00) ; ou compté à rebours depuis maintenant : now, today, yesterday, -1h, -30min, -2d.</translation>
     </message>
     <message>
+        <source>The first time must be before the second.</source>
+        <translation>La première date doit précéder la seconde.</translation>
+    </message>
+    <message>
         <source>Name of the file the join writes in the output folder:</source>
         <translation>Nom du fichier écrit dans le dossier de résultat :</translation>
     </message>

@@ -94,6 +94,12 @@ void askTimeWindow(Dialogs& dialogs, const QString& title, JoinChoices& choices,
             return;
         }
     }
+    if (!since.isEmpty() && !until.isEmpty() &&
+        !(*parseTimeBound(since) < *parseTimeBound(until))) {
+        dialogs.message(title, QCoreApplication::translate(
+                                   "JoinChoices", "The first time must be before the second."));
+        return;
+    }
     choices.since = since;
     choices.until = until;
     settings.save(settings::kSince, since);

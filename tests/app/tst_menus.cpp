@@ -111,6 +111,10 @@ class TestMenus : public QObject {
             << "mnuTimeWindow"
             << "2026-02-31"
             << "'2026-02-31' is not a date or a date and time.";
+        QTest::newRow("a window that ends before it begins")
+            << "mnuTimeWindow"
+            << "now"
+            << "The first time must be before the second.";
         QTest::newRow("a name with a folder in it")
             << "mnuOutputName"
             << "logs/joined.log"
@@ -126,7 +130,8 @@ class TestMenus : public QObject {
         MenuFixture f;
         f.form->Option8->click();
         f.env.dialogs.inputAnswers << answer;
-        f.env.dialogs.timeWindowAnswers << std::pair{answer, QString()};
+        f.env.dialogs.timeWindowAnswers << std::pair{
+            answer, answer == QStringLiteral("now") ? QStringLiteral("-1h") : QString()};
         f.trigger(qPrintable(entry));
         QCOMPARE(f.env.dialogs.messages(), QStringList{message});
         QVERIFY(!f.action("mnuTimeWindow")->isChecked());
