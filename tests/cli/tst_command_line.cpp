@@ -498,7 +498,8 @@ class TestCommandLine : public QObject {
         QCOMPARE(paddedRun.out, QByteArray("padded\n\n"));
         const Run run = runProgram({two, damaged, notCompressed});
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.err.startsWith("varrowby: " + damaged + ": "), qPrintable(run.err));
+        QCOMPARE(run.err, "varrowby: " + damaged +
+                              ": truncated gzip data: the file ends inside a stream\n");
         QVERIFY(run.out.startsWith("first member\nsecond member\n\n"));
         QVERIFY(run.out.endsWith("not gzip\n\n"));
         // What came before the damage, then the line end that ends every file's part.
@@ -574,7 +575,7 @@ class TestCommandLine : public QObject {
         const QString damaged = writeFile(f.path("syslog.4.xz"), xz);
         const Run run = runProgram({damaged, f.paths[2]});
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.err.startsWith("varrowby: " + damaged + ": Corrupt compressed data"),
+        QVERIFY2(run.err.startsWith("varrowby: " + damaged + ": damaged xz data ("),
                  qPrintable(run.err));
         QVERIFY(run.out.endsWith("\n" + readFile(f.paths[2]) + "\n"));
         QVERIFY(content.startsWith(run.out.left(run.out.size() - readFile(f.paths[2]).size() - 2)));

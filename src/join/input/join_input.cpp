@@ -157,7 +157,8 @@ qint64 JoinInput::readDecompressed(char* into, qint64 room) {
         if (c.left == 0) {
             if (c.fileEnded) {
                 if (c.inStream)
-                    return fail(QStringLiteral("Compressed data ends early (truncated file)"));
+                    return fail(QStringLiteral("truncated %1 data: the file ends inside a stream")
+                                    .arg(QLatin1String(decoder_->format())));
                 return 0;
             }
             const qint64 got =
@@ -182,7 +183,8 @@ qint64 JoinInput::readDecompressed(char* into, qint64 room) {
         if (step == Decompressor::Step::StreamEnded) c.inStream = false;
         if (step == Decompressor::Step::TooMuchMemory) return fail(tooMuchMemoryMessage());
         if (step == Decompressor::Step::Failed)
-            return fail(QStringLiteral("Corrupt compressed data (%1)").arg(decoder_->error()));
+            return fail(QStringLiteral("damaged %1 data (%2)")
+                            .arg(QLatin1String(decoder_->format()), decoder_->error()));
     }
     return room - qint64(outLeft);
 }

@@ -35,6 +35,7 @@ class Bzip2Decompressor : public Decompressor {
         return Step::Failed;
     }
     QString error() const override { return error_; }
+    const char* format() const override { return "bzip2"; }
 
   private:
     void end() {

@@ -22,6 +22,8 @@ class Decompressor {
                      std::size_t& outLeft) = 0;
     // Why the last step failed.
     virtual QString error() const = 0;
+    // The format's name, as messages give it: "gzip", "bzip2", "xz", "zstd".
+    virtual const char* format() const = 0;
 };
 
 // The decoder for the format a file's first bytes announce, each by its full

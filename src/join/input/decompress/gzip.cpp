@@ -36,6 +36,7 @@ class GzipDecompressor : public Decompressor {
         return Step::Failed;
     }
     QString error() const override { return error_; }
+    const char* format() const override { return "gzip"; }
 
   private:
     z_stream stream_{};

@@ -35,6 +35,7 @@ class XzDecompressor : public Decompressor {
         return Step::Failed;
     }
     QString error() const override { return error_; }
+    const char* format() const override { return "xz"; }
 
   private:
     lzma_stream stream_ = LZMA_STREAM_INIT;

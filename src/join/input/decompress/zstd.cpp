@@ -43,6 +43,7 @@ class ZstdDecompressor : public Decompressor {
         return result == 0 ? Step::StreamEnded : Step::Going;
     }
     QString error() const override { return error_; }
+    const char* format() const override { return "zstd"; }
 
   private:
     ZSTD_DCtx* context_ = nullptr;
