@@ -124,20 +124,13 @@ bool LineReader::take(std::string_view& piece, bool& last, bool lineStart) {
             last = true;
             return true;
         }
-        // A long line is handed on where it stands, in pieces, rather than
-        // moved to the buffer's front to be read on behind: a 2 MB line would
-        // otherwise be moved at every block.
+        // The rest of a line that does not end in the buffer is moved to the
+        // buffer's front and read on behind, unless it is long: a long line is
+        // handed on where it stands, in pieces (a 2 MB line is not moved at
+        // every block), as is one that fills the buffer.
         constexpr qsizetype kLongPiece = qsizetype(64) << 10;
-        if (!atEnd_ && end_ - begin_ >= kLongPiece) {
-            qsizetype stop = end_;
-            if (data[stop - 1] == '\r') --stop;
-            piece = std::string_view(data + begin_, size_t(stop - begin_));
-            begin_ = stop;
-            inLine_ = true;
-            last = false;
-            return true;
-        }
-        if (!atEnd_ && (begin_ > 0 || end_ < qsizetype(buffer_.size()))) {
+        if (!atEnd_ && (begin_ > 0 || end_ < qsizetype(buffer_.size())) &&
+            end_ - begin_ < kLongPiece) {
             const qsizetype searchedBytes = end_ - begin_;
             fill();
             searched = begin_ + searchedBytes;  // the part already searched, where it stands now
@@ -154,8 +147,8 @@ bool LineReader::take(std::string_view& piece, bool& last, bool lineStart) {
             last = true;
             return true;
         }
-        // The buffer is full of one line: hand it on, all but a CR at its
-        // end, which may be the first half of the line's CR LF.
+        // A long line or a full buffer: handed on, all but a CR at its end,
+        // which may be the first half of the line's CR LF.
         qsizetype stop = end_;
         if (data[stop - 1] == '\r') --stop;
         piece = std::string_view(data + begin_, size_t(stop - begin_));
