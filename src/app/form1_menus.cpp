@@ -139,8 +139,7 @@ void Form1::storeChoice(const std::function<void()>& change) {
 void Form1::mnuLabel_Click() {
     storeChoice([this] {
         choices_.label = !choices_.label;
-        settings_.save(settings::kLabel,
-                       choices_.label ? QStringLiteral("True") : QStringLiteral("False"));
+        settings_.save(settings::kLabel, settingDefaultText(choices_.label));
     });
 }
 

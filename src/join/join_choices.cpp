@@ -7,13 +7,6 @@
 
 namespace varrowby {
 
-namespace {
-
-const QString kTrue = QStringLiteral("True");
-const QString kFalse = QStringLiteral("False");
-
-}  // namespace
-
 QString timeBoundProblem(const QString& text) {
     if (text.trimmed().isEmpty() || parseTimeBound(text)) return {};
     return QCoreApplication::translate("JoinChoices", "'%1' is not a date or a date and time.")
@@ -37,7 +30,7 @@ QString timePatternProblem(const QString& pattern) {
 
 JoinChoices JoinChoices::load(ProgramSettings& settings) {
     JoinChoices choices;
-    choices.label = settings.get(settings::kLabel, false) == kTrue;
+    choices.label = settings.get(settings::kLabel, false) == settingDefaultText(true);
     choices.since = settings.get(settings::kSince, QString());
     choices.until = settings.get(settings::kUntil, QString());
     if (!timeBoundProblem(choices.since).isEmpty()) choices.since.clear();
@@ -51,7 +44,7 @@ JoinChoices JoinChoices::load(ProgramSettings& settings) {
 }
 
 void JoinChoices::save(ProgramSettings& settings) const {
-    settings.save(settings::kLabel, label ? kTrue : kFalse);
+    settings.save(settings::kLabel, settingDefaultText(label));
     settings.save(settings::kSince, since);
     settings.save(settings::kUntil, until);
     settings.save(settings::kLineEnds, lfLineEnds ? QStringLiteral("lf") : QStringLiteral("crlf"));

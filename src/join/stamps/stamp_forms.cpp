@@ -26,6 +26,16 @@ const std::vector<StampFormInUse>& builtInStampForms() {
     return forms;
 }
 
+int fieldStarts(std::string_view line, std::size_t* starts, int most, std::size_t within) {
+    int found = 0;
+    for (std::size_t at = 0; found < most && at < line.size() && at < within;) {
+        starts[found++] = at;
+        while (at < line.size() && !stamps::isBlank(line[at])) ++at;
+        while (at < line.size() && stamps::isBlank(line[at])) ++at;
+    }
+    return found;
+}
+
 std::size_t fieldStart(std::string_view line, int field) {
     std::size_t at = 0;
     for (int k = 0; k < field; ++k) {

@@ -46,6 +46,10 @@ std::size_t readAt(std::string_view text, const Read& read, StampFields& f, std:
     return taken ? taken + 1 : 0;
 }
 
+// The starts of a line's first fields, found in one pass: at most `most`,
+// none at or beyond `within` bytes; how many were found.
+int fieldStarts(std::string_view line, std::size_t* starts, int most, std::size_t within);
+
 // The same at the start of field `field` of a line.
 template <class Read>
 std::size_t readAtField(std::string_view line, int field, const Read& read, StampFields& f) {

@@ -1,7 +1,5 @@
 #include "join/stamps/stamp_learner.h"
 
-#include "join/stamps/stamp_text.h"
-
 namespace varrowby {
 
 namespace {
@@ -25,12 +23,7 @@ void StampLearner::offer(std::string_view line, qint64 bytes) {
     }
     // The fields' starts in one pass over the line's head.
     std::size_t starts[kFieldsSearched];
-    int fields = 0;
-    for (std::size_t at = 0; fields < kFieldsSearched && at < line.size() && at < kBytesSearched;) {
-        starts[fields++] = at;
-        while (at < line.size() && !stamps::isBlank(line[at])) ++at;
-        while (at < line.size() && stamps::isBlank(line[at])) ++at;
-    }
+    const int fields = fieldStarts(line, starts, kFieldsSearched, kBytesSearched);
     bool stamped = false;
     for (int field = 0; field < fields; ++field) {
         const std::string_view text = line.substr(starts[field]);

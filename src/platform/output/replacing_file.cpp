@@ -239,6 +239,26 @@ bool ReplacingFile::commit() {
     return closed == 0 || errno == EINTR || fail(errno);
 }
 
+namespace {
+
+// Gives the unnamed file `fd` a name of its own, "<prefix>.<name>.varrowby-XXXXXX"
+// relative to `folderFd`: the name made, or nothing with errno set.
+QByteArray linkUnderTemporaryName(int fd, int folderFd, const QByteArray& prefix,
+                                  const QByteArray& name) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray named = prefix + temporaryNameFor(name);
+        if (::linkat(AT_FDCWD, self.constData(), folderFd, named.constData(), AT_SYMLINK_FOLLOW) ==
+            0)
+            return named;
+        if (errno != EEXIST) return {};
+    }
+    errno = EEXIST;
+    return {};
+}
+
+}  // namespace
+
 // Gives the unnamed file its name: straight to the target when there was no
 // earlier file, else a temporary name renamed over the earlier one.
 bool ReplacingFile::commitUnnamed() {
@@ -249,23 +269,16 @@ bool ReplacingFile::commitUnnamed() {
         return true;
     }
     if (!hadEarlier_ && errno != EEXIST) return fail(errno);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray named = temporaryNameFor(name_);
-        if (::linkat(AT_FDCWD, self.constData(), folderFd_, named.constData(), AT_SYMLINK_FOLLOW) !=
-            0) {
-            if (errno == EEXIST) continue;
-            return fail(errno);
-        }
-        temporaryName_ = named;
-        removeOnSignal(folderFd_, named);
-        if (::renameat(folderFd_, named.constData(), folderFd_, name_.constData()) != 0)
-            return fail(errno);
-        removeOnSignal(-1, {});
-        temporaryName_.clear();
-        discardTemporary();
-        return true;
-    }
-    return fail(EEXIST);
+    const QByteArray named = linkUnderTemporaryName(fd_, folderFd_, {}, name_);
+    if (named.isEmpty()) return fail(errno);
+    temporaryName_ = named;
+    removeOnSignal(folderFd_, named);
+    if (::renameat(folderFd_, named.constData(), folderFd_, name_.constData()) != 0)
+        return fail(errno);
+    removeOnSignal(-1, {});
+    temporaryName_.clear();
+    discardTemporary();
+    return true;
 }
 
 // Reserves room for `size` bytes in `fd` without changing its length where
@@ -311,16 +324,7 @@ bool ReplacingFile::commitInPlace() {
 // Names the staged result in the temporary folder: its path, or nothing where
 // the staged file cannot be named (it was not made unnamed).
 QByteArray ReplacingFile::keepStagedWhileCopying() {
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
-    const QByteArray folder = QFile::encodeName(QDir::tempPath()) + '/';
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray kept = folder + temporaryNameFor(name_);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, kept.constData(), AT_SYMLINK_FOLLOW) ==
-            0)
-            return kept;
-        if (errno != EEXIST) break;
-    }
-    return {};
+    return linkUnderTemporaryName(fd_, AT_FDCWD, QFile::encodeName(QDir::tempPath()) + '/', name_);
 }
 
 }  // namespace varrowby
