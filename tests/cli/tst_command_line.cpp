@@ -842,15 +842,17 @@ class TestCommandLine : public QObject {
             QSKIP("needs script, to give the program a terminal");
         Files f;
         // A missing file under that name, reported on standard error, a terminal;
-        // the shell makes the name's bytes from printf's \x escapes.
+        // the shell makes the name's bytes from printf's octal escapes, which
+        // every shell's printf reads.
+        QString octal;
+        for (const char c : name)
+            octal += QStringLiteral("\\%1").arg(uint(uchar(c)), 3, 8, QLatin1Char('0'));
         QProcess terminal;
         terminal.setWorkingDirectory(f.dir.path());
         terminal.start(QStringLiteral("script"),
                        {"-qec",
                         QStringLiteral("\"%1\" \"$(printf '%2')\" a.log")
-                            .arg(QStringLiteral(VARROWBY_EXECUTABLE),
-                                 QString::fromLatin1(
-                                     name.toPercentEncoding("/.", "", '%').replace('%', "\\x"))),
+                            .arg(QStringLiteral(VARROWBY_EXECUTABLE), octal),
                         "/dev/null"});
         QVERIFY(terminal.waitForFinished(30000));
         const QByteArray screen = terminal.readAllStandardOutput();
