@@ -47,14 +47,17 @@ class EntryReader {
         if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
         const std::optional<StampPlace> place = learner.result();
         if (place) {
-            clock_.emplace(forms[size_t(place->form)], place->field);
+            clock_.emplace(forms[size_t(place->form)], place->field, place->token);
+            clock_->setLearned(learner.dayFirst(), learner.withYear());
+            dateOrderGuessed_ = learner.dateOrderGuessed();
             if (learner.yearless() && !learnFirstYear()) return false;
-            clock_->restart(firstYear_);
+            if (learner.timeOnly() && !learnFirstDay()) return false;
+            clock_->restart(firstYear_, firstDay_);
             std::optional<LogInstant> first;
             while (!first && !run_.stopped() && reader_.nextLine(piece, last))
                 first = clock_->instantOf(piece);
             if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
-            clock_->restart(firstYear_);
+            clock_->restart(firstYear_, firstDay_);
             if (first)
                 time_ = *first;
             else
@@ -138,6 +141,29 @@ class EntryReader {
         return true;
     }
 
+    // Times of day without a date take the date of the file's last change:
+    // the file is read through once, counting the turns past midnight, so
+    // that its last stamp falls on the day of that change, or the day before
+    // when its time is later than the change's.
+    bool learnFirstDay() {
+        const QDateTime changed = reader_.input().lastChange();
+        DayTracker days;
+        int lastSecond = -1;
+        std::string_view piece;
+        bool last = false;
+        while (!run_.stopped() && reader_.nextLine(piece, last)) {
+            const std::optional<StampFields> fields = clock_->fieldsOf(piece);
+            if (!fields || !fields->timeOnly) continue;
+            lastSecond = fields->hour * 3600 + fields->minute * 60 + fields->second;
+            days.dayOf(lastSecond);
+        }
+        if (run_.stopped() || !reader_.error().isEmpty() || !reader_.rewind()) return false;
+        const QDate changedOn = changed.date();
+        const bool afterTheChange = lastSecond > changed.time().msecsSinceStartOfDay() / 1000;
+        firstDay_ = QDate(1970, 1, 1).daysTo(changedOn) - days.day() - (afterTheChange ? 1 : 0);
+        return true;
+    }
+
     // The month of the last yearless stamp in the file's last bytes; nothing
     // when the file cannot be read from its end or none stands there.
     std::optional<int> lastMonthAtTheEnd() {
@@ -175,6 +201,8 @@ class EntryReader {
     std::optional<StampClock> clock_;  // none for a file without stamps
     bool empty_ = false;
     int firstYear_ = 0;
+    std::int64_t firstDay_ = 0;
+    bool dateOrderGuessed_ = false;
     LogInstant time_ = kBeforeEveryTime;
     // The stamped line that begins the next entry, read and not yet written.
     std::string_view head_;

@@ -34,7 +34,8 @@ std::optional<LogInstant> stampOf(const QByteArray& line,
     learner.offer(view(line), line.size() + 1);
     const std::optional<StampPlace> place = learner.result();
     if (!place) return std::nullopt;
-    StampClock clock(forms[size_t(place->form)], place->field);
+    StampClock clock(forms[size_t(place->form)], place->field, place->token);
+    clock.setLearned(learner.dayFirst(), learner.withYear());
     clock.restart(year);
     return clock.instantOf(view(line));
 }
@@ -133,10 +134,12 @@ class TestStamps : public QObject {
             utc("2026-12-13T10:15:30Z"));
         row("year 0001", "0001-01-01T00:00:00Z x", utc("0001-01-01T00:00:00Z"));
         row("year 9999", "9999-12-31T23:59:59.999Z x", utc("9999-12-31T23:59:59Z", 999000000));
-        row("two stamps: the finer one wins", "1765620930 2026-12-13 10:15:30.123Z x",
-            utc("2026-12-13T10:15:30Z", 123000000));
-        row("two stamps: the finer epoch wins", "2026-12-13 10:15:30Z 1765620930.5 x",
-            utc("2025-12-13T10:15:30Z", 500000000));
+        row("two stamps that agree: the finer one wins", "1765620930 2025-12-13 10:15:30.123Z x",
+            utc("2025-12-13T10:15:30Z", 123000000));
+        row("two stamps that disagree: the first wins", "1765620930 2026-12-13 10:15:30.123Z x",
+            utc("2025-12-13T10:15:30Z"));
+        row("a number in the message is no stamp", "2026-12-13 10:15:30Z 1765620930.5 x",
+            utc("2026-12-13T10:15:30Z"));
         row("two stamps alike: the first wins", "2026-12-13T10:00:00Z seen 2026-12-13T11:00:00Z",
             utc("2026-12-13T10:00:00Z"));
         none("continuation line", "    at com.example.Orders.pay(Orders.java:88)");
@@ -147,7 +150,7 @@ class TestStamps : public QObject {
         none("February 29th of a common year", "2026-02-29 10:00:00 x");
         row("February 29th of a leap year", "2028-02-29 10:00:00 x", utc("2028-02-29T09:00:00Z"));
         none("inside a longer number", "12026-12-13 10:00:00 x");
-        none("no seconds", "2026-12-13 10:00 x");
+        row("no seconds", "2026-12-13 10:00 x", utc("2026-12-13T09:00:00Z"));
         none("unknown month", "Dex 13 10:15:30 host");
         none("Unix time with 11 digits", "17656209301 x");
         none("Unix time before 2000", "0946684799 x");
@@ -179,7 +182,7 @@ class TestStamps : public QObject {
     void randomYearsFuzz() {
         QRandomGenerator random(20261213);
         const std::vector<StampFormInUse>& forms = builtInStampForms();
-        StampClock iso(forms[0], 0);
+        StampClock iso(forms[2], 0);
         iso.restart(2026);
         for (int k = 0; k < 20000; ++k) {
             const int year = int(random.bounded(10000)), month = int(random.bounded(1, 13)),
@@ -208,18 +211,18 @@ class TestStamps : public QObject {
             QByteArray noise = line;
             for (int b = 0; b < 4; ++b)
                 noise[int(random.bounded(int(noise.size())))] = char(random.bounded(256));
-            for (const StampFormInUse& form : forms) {
-                StampFields fields;
-                std::size_t skipped = 0;
-                readAt(view(noise), form.read, fields, skipped);
-            }
+            for (const StampFormInUse& form : forms)
+                for (std::size_t start = 0; start < std::size_t(noise.size()); ++start) {
+                    StampFields fields;
+                    readFrom(view(noise), start, form.read, fields);
+                }
         }
     }
 
     // The minute remembered for local time must not leak into another day, and
     // a repeated stamp text gives its instant again.
     void localTimeAcrossTheSummerChange() {
-        StampClock clock(builtInStampForms()[0], 0);
+        StampClock clock(builtInStampForms()[2], 0);
         clock.restart(2026);
         QCOMPARE(clock.instantOf("2026-03-29 01:59:00 x")->seconds,
                  utc("2026-03-29T00:59:00Z").seconds);
@@ -243,7 +246,7 @@ class TestStamps : public QObject {
         const std::optional<StampPlace> place = learner.result();
         QVERIFY(place);
         QCOMPARE(place->field, 0);
-        StampClock clock(builtInStampForms()[size_t(place->form)], place->field);
+        StampClock clock(builtInStampForms()[size_t(place->form)], place->field, place->token);
         clock.restart(2026);
         QVERIFY(clock.instantOf(view(lines[0])));
         QVERIFY(!clock.instantOf(view(lines[1])));

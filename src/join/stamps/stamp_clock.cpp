@@ -1,11 +1,14 @@
 #include "join/stamps/stamp_clock.h"
 
+#include "join/stamps/named_zones.h"
 #include "join/stamps/stamp_text.h"
 
 #include <cstring>
 #include <ctime>
 
 namespace varrowby {
+
+using stamps::charIs;
 
 namespace {
 // Bytes after a stamp that a reader may look at to know where it ends (" +01:00").
@@ -27,14 +30,36 @@ int firstYearOfStamps(int lastMonth, int yearsCrossed, int changedYear, int chan
     return lastYear - yearsCrossed;
 }
 
+std::int64_t DayTracker::dayOf(int secondOfDay) {
+    if (last_ >= 0 && secondOfDay < last_ - 12 * 3600) ++day_;
+    last_ = secondOfDay;
+    return day_;
+}
+
+std::size_t StampClock::start(std::string_view line) const {
+    return form_.wholeLine ? 0 : placeStart(line, field_, token_);
+}
+
+std::size_t StampClock::read(std::string_view line, std::size_t at, StampFields& f) const {
+    const std::size_t taken = readFrom(line, at, form_.read, f);
+    if (taken && withYear_ && !f.isEpoch && f.year == StampFields::kNoYear) return 0;
+    if (taken && dayFirst_ &&
+        ((f.dateOrder == StampFields::DateOrder::GuessedDayFirst && !*dayFirst_) ||
+         (f.dateOrder == StampFields::DateOrder::GuessedMonthFirst && *dayFirst_)))
+        std::swap(f.day, f.month);
+    return taken;
+}
+
 std::optional<StampFields> StampClock::fieldsOf(std::string_view line) const {
     StampFields fields;
-    if (!readAtField(line, field_, form_.read, fields)) return std::nullopt;
+    if (!read(line, start(line), fields)) return std::nullopt;
     return fields;
 }
 
 std::optional<LogInstant> StampClock::instantOf(std::string_view line) {
-    const std::string_view text = field_ == 0 ? line : line.substr(fieldStart(line, field_));
+    const std::size_t at = start(line);
+    if (at >= line.size()) return std::nullopt;
+    const std::string_view text = line.substr(at);
     if (!haveLast_) {
     } else if (!minuteText_.empty()) {
         if (const std::optional<LogInstant> same = sameMinute(text)) return same;
@@ -44,18 +69,26 @@ std::optional<LogInstant> StampClock::instantOf(std::string_view line) {
         return lastInstant_;  // the same stamp text as the line before
     }
     StampFields fields;
-    std::size_t skipped = 0;
-    const std::size_t taken = readAt(text, form_.read, fields, skipped);
+    const std::size_t taken = read(line, at, fields);
     if (taken == 0) return std::nullopt;
+    if (!fields.unknownZone.empty() && unknownZone_.empty())
+        unknownZone_.assign(fields.unknownZone.data(), fields.unknownZone.size());
     const LogInstant instant = this->instant(fields);
+    if (latest_ < instant) latest_ = instant;
     haveLast_ = true;
     if (fields.secondsAt > 0) {
-        const std::size_t secondsAt = skipped + fields.secondsAt;
+        const std::size_t secondsAt = fields.secondsAt;
         minuteText_.assign(text.data(), secondsAt);
         minuteSeconds_ = instant.seconds - fields.second;
         std::size_t fractionEnd = secondsAt + 2;
         StampFields ignored;
-        stamps::fraction(text, fractionEnd, ignored);
+        if (charIs(text, fractionEnd, ':') && fractionEnd + 1 < text.size() &&
+            stamps::isDigit(text[fractionEnd + 1])) {
+            ++fractionEnd;
+            stamps::someDigits(text, fractionEnd, 1, 3);
+        } else {
+            stamps::fraction(text, fractionEnd, ignored);
+        }
         zoneText_.assign(text.data() + fractionEnd, taken - fractionEnd);
     } else {
         minuteText_.clear();
@@ -79,7 +112,13 @@ std::optional<LogInstant> StampClock::sameMinute(std::string_view text) const {
     if (second > 60) return std::nullopt;
     std::size_t at = n + 2;
     StampFields fraction;
-    stamps::fraction(text, at, fraction);
+    if (charIs(text, at, ':') && at + 1 < text.size() && stamps::isDigit(text[at + 1])) {
+        ++at;
+        const int milliseconds = stamps::someDigits(text, at, 1, 3);
+        fraction.nanoseconds = milliseconds * 1000000;
+    } else {
+        stamps::fraction(text, at, fraction);
+    }
     const auto letterOrDigit = [&](std::size_t k) {
         return k < text.size() && (stamps::isDigit(text[k]) || stamps::isLetter(text[k]));
     };
@@ -93,8 +132,10 @@ std::optional<LogInstant> StampClock::sameMinute(std::string_view text) const {
         const char c = text[at];
         if (stamps::isDigit(c) || c == 'Z' || c == '+' || c == '-') return std::nullopt;
         if (c == ' ' && at + 1 < text.size()) {
+            // An offset, a zone's name or AM/PM: read whole.
             const char d = text[at + 1];
-            if (d == '+' || d == '-' || d == 'U' || d == 'G' || d == 'Z') return std::nullopt;
+            if (d == '+' || d == '-' || (d >= 'A' && d <= 'Z') || d == 'a' || d == 'p')
+                return std::nullopt;
         }
     }
     return LogInstant{minuteSeconds_ + second, fraction.nanoseconds};
@@ -106,38 +147,78 @@ void StampClock::rememberText(std::string_view text, std::size_t taken) {
     lastTextEndsLine_ = kept == text.size();
 }
 
-void StampClock::restart(int firstYear) {
+void StampClock::restart(int firstYear, std::int64_t firstDay) {
     years_ = YearTracker(firstYear);
+    days_ = DayTracker(firstDay);
     haveLast_ = false;
+    latest_ = kBeforeEveryTime;
     minuteText_.clear();
+}
+
+namespace {
+
+std::int64_t localOffsetAt(std::int64_t utc) {
+    const std::time_t t = std::time_t(utc);
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return 0;
+    return local.tm_gmtoff;
+}
+
+// The offsets a local time can have: the earlier instant's and the later
+// one's, which differ only in the hour repeated when summer time ends.
+template <class OffsetAt>
+void offsetsOf(std::int64_t localSeconds, const OffsetAt& offsetAt, std::int64_t& early,
+               std::int64_t& late) {
+    const std::int64_t before = offsetAt(localSeconds - 86400),
+                       after = offsetAt(localSeconds + 86400);
+    bool found = false;
+    for (const std::int64_t offset : {before, after}) {
+        if (offsetAt(localSeconds - offset) != offset) continue;
+        if (!found || offset > early) early = offset;  // a larger offset: an earlier instant
+        if (!found || offset < late) late = offset;
+        found = true;
+    }
+    if (!found) early = late = offsetAt(localSeconds - before);  // skipped in spring
+}
+
+}  // namespace
+
+std::int64_t StampClock::localOffset(std::int64_t minute, const StampFields& f,
+                                     std::int64_t localSeconds) {
+    if (minute != cachedMinute_ || f.namedZone != cachedZone_) {
+        cachedMinute_ = minute;
+        cachedZone_ = f.namedZone;
+        const std::int64_t local = minute * 60;
+        if (f.namedZone)
+            stamps::namedZoneOffsets(f.namedZone, local, cachedEarly_, cachedLate_);
+        else
+            offsetsOf(local, localOffsetAt, cachedEarly_, cachedLate_);
+    }
+    // In the hour repeated when summer time ends, a stamp that steps back
+    // from the latest one is on the second pass.
+    if (cachedEarly_ != cachedLate_ && latest_.seconds != kBeforeEveryTime.seconds &&
+        localSeconds - cachedEarly_ < latest_.seconds - 1)
+        return cachedLate_;
+    return cachedEarly_;
 }
 
 LogInstant StampClock::instant(const StampFields& f) {
     if (f.isEpoch) return {f.epochSeconds, f.nanoseconds};
-    const int year = f.year == StampFields::kNoYear ? years_.yearOf(f.month) : f.year;
-    const std::int64_t date = (std::int64_t(year) * 16 + f.month) * 32 + f.day;
-    if (date != cachedDate_) {
-        cachedDate_ = date;
-        cachedDays_ = daysFromCivil(year, f.month, f.day);
+    if (f.timeOnly) {
+        cachedDate_ = -1;
+        cachedDays_ = days_.dayOf(f.hour * 3600 + f.minute * 60 + f.second);
+    } else {
+        const int year = f.year == StampFields::kNoYear ? years_.yearOf(f.month) : f.year;
+        const std::int64_t date = (std::int64_t(year) * 16 + f.month) * 32 + f.day;
+        if (date != cachedDate_) {
+            cachedDate_ = date;
+            cachedDays_ = daysFromCivil(year, f.month, f.day);
+        }
     }
     const std::int64_t minute = (cachedDays_ * 24 + f.hour) * 60 + f.minute;
-    std::int64_t offset = f.offsetSeconds;
-    if (!f.hasOffset) {
-        if (minute != cachedMinute_) {
-            std::tm local{};
-            local.tm_year = year - 1900;
-            local.tm_mon = f.month - 1;
-            local.tm_mday = f.day;
-            local.tm_hour = f.hour;
-            local.tm_min = f.minute;
-            local.tm_isdst = -1;  // as the zone's rules say for that day
-            const std::time_t utc = std::mktime(&local);
-            cachedMinute_ = minute;
-            cachedOffset_ = utc == std::time_t(-1) ? 0 : minute * 60 - std::int64_t(utc);
-        }
-        offset = cachedOffset_;
-    }
-    return {minute * 60 + f.second - offset, f.nanoseconds};
+    const std::int64_t localSeconds = minute * 60 + f.second;
+    const std::int64_t offset = f.hasOffset ? f.offsetSeconds : localOffset(minute, f, localSeconds);
+    return {localSeconds - offset, f.nanoseconds};
 }
 
 }  // namespace varrowby

@@ -29,11 +29,25 @@ class YearTracker {
 // change's; `yearsCrossed` counts the turns of the year from first to last.
 int firstYearOfStamps(int lastMonth, int yearsCrossed, int changedYear, int changedMonth);
 
+// Gives dates to times of day written without one, line after line: a time
+// more than twelve hours before the one before it is on the next day.
+class DayTracker {
+  public:
+    explicit DayTracker(std::int64_t firstDay = 0) : day_(firstDay) {}
+    std::int64_t dayOf(int secondOfDay);
+    std::int64_t day() const { return day_; }
+
+  private:
+    std::int64_t day_;
+    int last_ = -1;
+};
+
 // Reads a file's stamps with its learned form at its learned place and turns
 // them into instants. One per file.
 class StampClock {
   public:
-    StampClock(StampFormInUse form, int field) : form_(std::move(form)), field_(field) {}
+    StampClock(StampFormInUse form, int field, int token = 0)
+        : form_(std::move(form)), field_(field), token_(token) {}
 
     // The fields of the stamp at the place of `line`; nothing for a line that
     // has none there (a continuation of the entry above).
@@ -43,23 +57,44 @@ class StampClock {
     // is the line before's gives its instant again without reading it.
     std::optional<LogInstant> instantOf(std::string_view line);
 
-    // Starts the file's lines again; yearless stamps begin in `firstYear`.
-    void restart(int firstYear);
+    // Starts the file's lines again; yearless stamps begin in `firstYear`,
+    // times of day on `firstDay` (days since 1970).
+    void restart(int firstYear, std::int64_t firstDay = 0);
+    // What was learned of the file's stamps: how its numeric dates that could
+    // be read either way round are read, and whether they carry a year. At the
+    // place, a stamp of another shape counts too (a file that changes its
+    // date's shape midway), but not one with less in it than the file's.
+    void setLearned(std::optional<bool> dayFirst, bool withYear) {
+        dayFirst_ = dayFirst;
+        withYear_ = withYear;
+    }
+    // The first zone name read as local time because it is not known.
+    const std::string& unknownZone() const { return unknownZone_; }
 
   private:
+    std::size_t start(std::string_view line) const;
+    std::size_t read(std::string_view line, std::size_t at, StampFields& fields) const;
     LogInstant instant(const StampFields& fields);
+    std::int64_t localOffset(std::int64_t minute, const StampFields& f, std::int64_t localSeconds);
     void rememberText(std::string_view text, std::size_t taken);
     std::optional<LogInstant> sameMinute(std::string_view text) const;
 
     StampFormInUse form_;
     int field_;
+    int token_;
+    std::optional<bool> dayFirst_;
+    bool withYear_ = false;
+    std::string unknownZone_;
     YearTracker years_;
+    DayTracker days_;
     // The last stamp's text with the bytes after it that a reader may look
     // at, and its instant.
     std::string lastText_;
     bool lastTextEndsLine_ = false;
     LogInstant lastInstant_;
     bool haveLast_ = false;
+    // The latest instant given, for the hour repeated when summer time ends.
+    LogInstant latest_ = kBeforeEveryTime;
     // The last stamp's text before its seconds, and the instant of its minute
     // with the zone that followed.
     std::string minuteText_;
@@ -70,7 +105,8 @@ class StampClock {
     std::int64_t cachedDate_ = -1;
     std::int64_t cachedDays_ = 0;
     std::int64_t cachedMinute_ = INT64_MIN;
-    std::int64_t cachedOffset_ = 0;
+    int cachedZone_ = 0;
+    std::int64_t cachedEarly_ = 0, cachedLate_ = 0;
 };
 
 }  // namespace varrowby

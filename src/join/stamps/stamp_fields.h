@@ -22,6 +22,26 @@ struct StampFields {
     // and an optional fraction and zone: a stamp that differs from the one
     // before only from there on is read from there. 0 for other forms.
     std::size_t secondsAt = 0;
+
+    // A numeric date whose day and month could be either way round (both 12
+    // or less) is read in its separator's usual order and marked so that the
+    // file's own choice can turn it; one with a part above 12 tells.
+    enum class DateOrder : std::uint8_t { Fixed, DayFirst, MonthFirst, GuessedDayFirst, GuessedMonthFirst };
+    DateOrder dateOrder = DateOrder::Fixed;
+    bool timeOnly = false;  // a time of day without a date
+    // A zone named by its place (Europe/Berlin): its index among the named
+    // zones seen (see named_zones.h), 0 for none.
+    int namedZone = 0;
+    // A zone abbreviation that is not known or names several zones: the time
+    // is read as local time, and this is the name as written (a view into the
+    // line, only valid while it is).
+    std::string_view unknownZone;
+
+    // Read by the readers, set by whoever calls them: the byte before the
+    // text (0 at the start of a line), since some stamps count only after a
+    // bracket or at a line's start.
+    char before = 0;
+    std::size_t offsetInLine = 0;  // where the text starts in its line
 };
 
 // Reads one stamp form at the start of `text`: the number of bytes it takes,

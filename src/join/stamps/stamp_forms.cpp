@@ -8,22 +8,52 @@ namespace varrowby {
 const std::vector<StampFormInUse>& builtInStampForms() {
     using namespace stamps;
     static const std::vector<StampFormInUse> forms = {
-        {"ISO 8601", readIso},
-        {"ISO 8601 basic", readIsoBasic},
-        {"dashed date, dotted time", readIsoDotted},
-        {"slashed date", readSlashed},
-        {"slashed date, two-digit year", readSlashedShort},
-        {"compact yyMMdd HHmmss", readCompact},
-        {"compact yyyyMMdd-H:m:s", readCompactColons},
-        {"ctime with year", readCtime},
-        {"day-month name-year", readDayMonthName},
-        {"day.month.year", readDayMonthDotted},
-        {"web server", readWebServer},
-        {"syslog", readSyslog},
-        {"month and day", readMonthDay},
+        {"JSON member", readJsonStamp, true},
+        {"key=value field", readKeyValueStamp, true},
+        {"date and time", readWritten},
+        {"time of day", readTimeOfDay},
         {"Unix time", readEpoch},
+        {"TAI64N", readTai64n},
     };
     return forms;
+}
+
+namespace {
+
+bool isAlnum(char c) {
+    return stamps::isDigit(c) || stamps::isLetter(c);
+}
+
+// A stamp may start after these, inside a field: "[2026", "(1765", "\"2026",
+// "::2026", "<W>2026", "|2026", "@4000". Not after "=" or "/" or "-": a date
+// glued to a word ("id=2026-12-13", "/var/2026") is message text.
+bool opensStamp(char c) {
+    switch (c) {
+        case '[': case '(': case '<': case '>': case '"': case '\'': case ':': case ',':
+        case '|': case '{': case ';':
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+int startsInField(std::string_view line, std::size_t fieldStart, std::size_t* starts, int most) {
+    if (most <= 0 || fieldStart >= line.size()) return 0;
+    int found = 0;
+    starts[found++] = fieldStart;
+    for (std::size_t p = fieldStart + 1; p < line.size() && found < most; ++p) {
+        const char c = line[p];
+        if (stamps::isBlank(c)) break;
+        if (!isAlnum(c)) continue;
+        const char b = line[p - 1];
+        // "E1213": a level letter glued to month and day.
+        const bool levelLetter =
+            p == fieldStart + 1 && stamps::isLetter(b) && stamps::isDigit(c);
+        if ((opensStamp(b)) || levelLetter) starts[found++] = p;
+    }
+    return found;
 }
 
 int fieldStarts(std::string_view line, std::size_t* starts, int most, std::size_t within) {
@@ -36,13 +66,16 @@ int fieldStarts(std::string_view line, std::size_t* starts, int most, std::size_
     return found;
 }
 
-std::size_t fieldStart(std::string_view line, int field) {
+std::size_t placeStart(std::string_view line, int field, int token) {
     std::size_t at = 0;
     for (int k = 0; k < field; ++k) {
         while (at < line.size() && !stamps::isBlank(line[at])) ++at;
         while (at < line.size() && stamps::isBlank(line[at])) ++at;
     }
-    return at;
+    if (token == 0) return at;
+    std::size_t starts[kStartsPerField];
+    if (startsInField(line, at, starts, token + 1) <= token) return line.size();
+    return starts[token];
 }
 
 }  // namespace varrowby

@@ -13,48 +13,48 @@ namespace varrowby {
 struct StampFormInUse {
     std::string_view name;
     std::function<std::size_t(std::string_view, StampFields&)> read;
+    // Given the whole line, it finds its stamp itself (a JSON member, a
+    // key=value field); other forms are given the text from a place on.
+    bool wholeLine = false;
 };
 
 // Every built-in form, in the order that breaks ties between forms found at
 // the same place.
 const std::vector<StampFormInUse>& builtInStampForms();
 
-// Where a stamp of a file stands: after `field` blank-separated fields of the
-// line (0: at its very start), possibly behind one "[".
+// Where a stamp of a file stands: in field `field` of the line (fields are
+// separated by blanks; 0: the first), at its `token`th start (0: the field's
+// own start; then each word or number after a bracket, quote, colon or the
+// like, as in "[13/Dec/2026", "ts=\"2026-12-13", "INFO::2026-12-13",
+// "E1213"). Forms that read the whole line stand at field 0, token 0.
 struct StampPlace {
     int form = 0;  // index into the forms in use
     int field = 0;
+    int token = 0;
 };
 
-// The byte where field `field` of the line starts (the line's size when it has
-// fewer fields).
-std::size_t fieldStart(std::string_view line, int field);
+// At most this many starts are looked at in one field.
+constexpr int kStartsPerField = 8;
 
-// Reads a stamp with `read` at the start of `text`, or just behind a "["
-// there. The bytes taken counted from the start of `text` (`skipped` of them
-// the bracket); 0 when none.
+// The starts in the field that begins at `fieldStart`: at most `most`; how many.
+int startsInField(std::string_view line, std::size_t fieldStart, std::size_t* starts, int most);
+
+// The byte where place (`field`, `token`) of the line starts; the line's size
+// when it has no such place.
+std::size_t placeStart(std::string_view line, int field, int token);
+
+// Reads a stamp with `read` in `line` from byte `start` on; the bytes taken.
 template <class Read>
-std::size_t readAt(std::string_view text, const Read& read, StampFields& f, std::size_t& skipped) {
-    skipped = 0;
-    if (text.empty()) return 0;
+std::size_t readFrom(std::string_view line, std::size_t start, const Read& read, StampFields& f) {
     f = StampFields{};
-    if (const std::size_t taken = read(text, f)) return taken;
-    if (text[0] != '[') return 0;
-    f = StampFields{};
-    const std::size_t taken = read(text.substr(1), f);
-    skipped = 1;
-    return taken ? taken + 1 : 0;
+    if (start >= line.size()) return 0;
+    f.before = start == 0 ? '\0' : line[start - 1];
+    f.offsetInLine = start;
+    return read(line.substr(start), f);
 }
 
 // The starts of a line's first fields, found in one pass: at most `most`,
 // none at or beyond `within` bytes; how many were found.
 int fieldStarts(std::string_view line, std::size_t* starts, int most, std::size_t within);
-
-// The same at the start of field `field` of a line.
-template <class Read>
-std::size_t readAtField(std::string_view line, int field, const Read& read, StampFields& f) {
-    std::size_t skipped = 0;
-    return readAt(line.substr(fieldStart(line, field)), read, f, skipped);
-}
 
 }  // namespace varrowby

@@ -1,5 +1,9 @@
 #include "join/stamps/stamp_learner.h"
 
+#include "join/stamps/log_instant.h"
+
+#include <algorithm>
+
 namespace varrowby {
 
 namespace {
@@ -12,41 +16,119 @@ constexpr qint64 kLongestPreamble = qint64(16) << 20;
 // A stamp stands among the first fields, near the start of the line.
 constexpr int kFieldsSearched = 12;
 constexpr std::size_t kBytesSearched = 128;
+// Instants may step back this much and still run forward (stamps of one
+// second written by several threads).
+constexpr std::int64_t kSlackSeconds = 1;
+
+using Order = StampFields::DateOrder;
 }  // namespace
 
 void StampLearner::offer(std::string_view line, qint64 bytes) {
+    ++lineNumber_;
     if (stampSeen_) {
         ++linesSinceStamp_;
         bytesSinceStamp_ += bytes;
     } else {
         bytesBeforeStamp_ += bytes;
     }
-    // The fields' starts in one pass over the line's head.
-    std::size_t starts[kFieldsSearched];
-    const int fields = fieldStarts(line, starts, kFieldsSearched, kBytesSearched);
     bool stamped = false;
-    for (int field = 0; field < fields; ++field) {
-        const std::string_view text = line.substr(starts[field]);
-        for (int form = 0; form < int(forms_.size()); ++form) {
-            StampFields fields;
-            std::size_t skipped = 0;
-            if (!readAt(text, forms_[size_t(form)].read, fields, skipped)) continue;
-            Candidate* found = nullptr;
-            for (Candidate& c : candidates_)
-                if (c.place.form == form && c.place.field == field) found = &c;
-            if (!found) found = &candidates_.emplace_back(Candidate{{form, field}});
-            ++found->lines;
-            found->fractionDigits = std::max(found->fractionDigits, fields.fractionDigits);
-            if (fields.year == StampFields::kNoYear && !fields.isEpoch) found->yearless = true;
-            stamped = true;
-            if (!stampSeen_) {
-                stampSeen_ = true;
-                linesSinceStamp_ = 1;
-                bytesSinceStamp_ = bytes;
+    const auto found = [&](StampPlace place, std::size_t offset, const StampFields& fields) {
+        Candidate* c = nullptr;
+        for (Candidate& known : candidates_)
+            if (known.place.form == place.form && known.place.field == place.field &&
+                known.place.token == place.token)
+                c = &known;
+        if (!c) {
+            c = &candidates_.emplace_back();
+            c->place = place;
+            c->firstOffset = offset;
+        }
+        count(*c, fields);
+        stamped = true;
+    };
+    for (int form = 0; form < int(forms_.size()); ++form) {
+        if (!forms_[size_t(form)].wholeLine) continue;
+        StampFields fields;
+        if (const std::size_t taken = readFrom(line, 0, forms_[size_t(form)].read, fields))
+            found({form, 0, 0}, taken, fields);
+    }
+    // The fields' starts in one pass over the line's head; within a field,
+    // its starts after brackets and the like. What a stamp covers is not
+    // looked at again.
+    std::size_t fields[kFieldsSearched];
+    const int fieldCount = fieldStarts(line, fields, kFieldsSearched, kBytesSearched);
+    std::size_t covered = 0;
+    for (int field = 0; field < fieldCount; ++field) {
+        std::size_t starts[kStartsPerField];
+        const int startCount = startsInField(line, fields[field], starts, kStartsPerField);
+        for (int token = 0; token < startCount; ++token) {
+            if (starts[token] < covered) continue;
+            for (int form = 0; form < int(forms_.size()); ++form) {
+                const StampFormInUse& use = forms_[size_t(form)];
+                if (use.wholeLine) continue;
+                StampFields read;
+                const std::size_t taken = readFrom(line, starts[token], use.read, read);
+                if (!taken) continue;
+                found({form, field, token}, starts[token], read);
+                covered = std::max(covered, starts[token] + taken);
             }
         }
     }
-    if (stamped) ++stampedLines_;
+    if (stamped) {
+        ++stampedLines_;
+        if (!stampSeen_) {
+            stampSeen_ = true;
+            linesSinceStamp_ = 1;
+            bytesSinceStamp_ = bytes;
+        }
+    }
+}
+
+void StampLearner::count(Candidate& c, const StampFields& fields) {
+    // A place's stamps carry a year or not as its first one does; one with
+    // less at that place is message text (as the clock reads it too).
+    const bool yearless = fields.year == StampFields::kNoYear && !fields.isEpoch;
+    if (c.lines == 0) {
+        c.yearless = yearless;
+        c.timeOnly = fields.timeOnly;
+    } else if (yearless && !c.yearless) {
+        return;
+    }
+    ++c.lines;
+    c.fractionDigits = std::max(c.fractionDigits, fields.fractionDigits);
+    switch (fields.dateOrder) {
+        case Order::DayFirst: c.sawDayFirst = true; break;
+        case Order::MonthFirst: c.sawMonthFirst = true; break;
+        case Order::GuessedDayFirst: c.sawGuessDayFirst = true; break;
+        case Order::GuessedMonthFirst: c.sawGuessMonthFirst = true; break;
+        case Order::Fixed: break;
+    }
+    const std::int64_t seconds = roughSeconds(c, fields);
+    if (!c.seconds.empty() && seconds < c.lastSeconds - kSlackSeconds) c.backwards = true;
+    c.lastSeconds = seconds;
+    if (c.seconds.size() < std::size_t(kSampleLines)) c.seconds.emplace_back(lineNumber_, seconds);
+}
+
+// The instant near enough to tell the order of a file's stamps: local time
+// read as UTC, years of yearless stamps counted on from 2000.
+std::int64_t StampLearner::roughSeconds(Candidate& c, const StampFields& f) const {
+    if (f.isEpoch) return f.epochSeconds;
+    const std::int64_t ofDay = f.hour * 3600 + f.minute * 60 + f.second;
+    if (f.timeOnly) {
+        const std::int64_t seconds = ofDay + c.dayShift;
+        if (!c.seconds.empty() && seconds < c.lastSeconds - 12 * 3600) {  // past midnight
+            c.dayShift += 86400;
+            return seconds + 86400;
+        }
+        return seconds;
+    }
+    int year = f.year;
+    if (year == StampFields::kNoYear) {
+        if (c.lastMonth != 0 && c.lastMonth - f.month >= 6) ++c.year;
+        c.lastMonth = f.month;
+        year = c.year;
+    }
+    return daysFromCivil(year, f.month, f.day) * 86400 + ofDay - f.offsetSeconds;
 }
 
 bool StampLearner::decided() const {
@@ -64,20 +146,48 @@ bool StampLearner::clearLead() const {
 }
 
 const StampLearner::Candidate* StampLearner::best() const {
-    int most = 0;
-    for (const Candidate& c : candidates_) most = std::max(most, c.lines);
-    // Forms carried by nearly every stamped line compete on fineness, then on
-    // being first; a date that only some messages hold does not compete.
-    const Candidate* chosen = nullptr;
+    // Places carried by nearly every stamped line compete; a date that only
+    // some messages hold does not. Places whose instants run forward come
+    // first (when at least half the stamped lines carry them): among them, and
+    // only when there are none among all.
+    int most = 0, mostForward = 0;
     for (const Candidate& c : candidates_) {
-        if (c.lines * 10 < most * 9) continue;
-        if (!chosen || c.fractionDigits > chosen->fractionDigits ||
-            (c.fractionDigits == chosen->fractionDigits &&
-             (c.place.field < chosen->place.field ||
-              (c.place.field == chosen->place.field && c.place.form < chosen->place.form))))
-            chosen = &c;
+        most = std::max(most, c.lines);
+        if (!c.backwards) mostForward = std::max(mostForward, c.lines);
     }
-    return chosen;
+    const auto earlier = [](const Candidate* a, const Candidate* b) {
+        return a->firstOffset != b->firstOffset ? a->firstOffset < b->firstOffset
+                                                : a->place.form < b->place.form;
+    };
+    const Candidate* first = nullptr;
+    const Candidate* firstForward = nullptr;
+    for (const Candidate& c : candidates_) {
+        if (!c.backwards && c.lines * 10 >= mostForward * 9 && c.lines * 2 >= most &&
+            (!firstForward || earlier(&c, firstForward)))
+            firstForward = &c;
+        if (c.lines * 10 >= most * 9 && (!first || earlier(&c, first))) first = &c;
+    }
+    const Candidate* chosen = firstForward ? firstForward : first;
+    if (!chosen) return nullptr;
+    // A finer stamp later on the line that runs forward and agrees with the
+    // chosen one to the second, wherever both stand.
+    const Candidate* finer = chosen;
+    for (const Candidate& c : candidates_) {
+        if (c.lines * 10 < chosen->lines * 9 || c.backwards ||
+            c.fractionDigits <= finer->fractionDigits ||
+            !earlier(chosen, &c))
+            continue;
+        bool agrees = true;
+        std::size_t k = 0;
+        for (const auto& [line, seconds] : c.seconds) {
+            while (k < chosen->seconds.size() && chosen->seconds[k].first < line) ++k;
+            if (k < chosen->seconds.size() && chosen->seconds[k].first == line &&
+                chosen->seconds[k].second != seconds)
+                agrees = false;
+        }
+        if (agrees) finer = &c;
+    }
+    return finer;
 }
 
 std::optional<StampPlace> StampLearner::result() const {
@@ -87,7 +197,32 @@ std::optional<StampPlace> StampLearner::result() const {
 
 bool StampLearner::yearless() const {
     const Candidate* c = best();
-    return c && c->yearless;
+    return c && c->yearless && !c->timeOnly;
+}
+
+bool StampLearner::withYear() const {
+    const Candidate* c = best();
+    return c && !c->yearless && !c->timeOnly;
+}
+
+bool StampLearner::timeOnly() const {
+    const Candidate* c = best();
+    return c && c->timeOnly;
+}
+
+std::optional<bool> StampLearner::dayFirst() const {
+    const Candidate* c = best();
+    if (!c) return std::nullopt;
+    if (c->sawDayFirst != c->sawMonthFirst) return c->sawDayFirst;
+    if (c->sawGuessDayFirst) return true;
+    if (c->sawGuessMonthFirst) return false;
+    return std::nullopt;
+}
+
+bool StampLearner::dateOrderGuessed() const {
+    const Candidate* c = best();
+    return c && !c->sawDayFirst && !c->sawMonthFirst &&
+           (c->sawGuessDayFirst || c->sawGuessMonthFirst);
 }
 
 }  // namespace varrowby

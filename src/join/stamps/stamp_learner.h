@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace varrowby {
@@ -19,28 +20,53 @@ class StampLearner {
     // Seen enough: 1,000 lines or 1 MiB from the first stamped line on, 100
     // stamped lines when one place leads clearly, or 16 MiB without any stamp.
     bool decided() const;
-    // The form and place that the most lines carry; where two are carried
-    // alike (an epoch number and a written date), the finer one, and on a tie
-    // the first on the line. Nothing when no line had a stamp.
+    // The line's own time: of the places nearly every stamped line carries,
+    // the first on the line whose instants run forward (none back by more than
+    // a second); a later one only where it is finer, runs forward too and
+    // agrees with the first to the second (a relay's coarser stamp in front).
+    // Nothing when no line had a stamp.
     std::optional<StampPlace> result() const;
-    // Whether the learned form's stamps carry no year.
+    // Whether the learned form's stamps carry no year, or no date at all.
     bool yearless() const;
+    bool timeOnly() const;
+    // Whether every stamp of the learned place carried a year (or was a count
+    // of time since 1970).
+    bool withYear() const;
+    // For numeric dates whose day and month could be either way round: day
+    // first or not, as the file's values tell (a part above 12); nothing when
+    // its dates are never of that kind.
+    std::optional<bool> dayFirst() const;
+    // The file never told: the order is its separator's usual one.
+    bool dateOrderGuessed() const;
 
   private:
     struct Candidate {
         StampPlace place;
+        std::size_t firstOffset = 0;  // where on the line it was first found
         int lines = 0;
         int fractionDigits = 0;
-        bool yearless = false;
+        bool yearless = false;  // its stamps have no year
+        bool timeOnly = false;
+        bool backwards = false;
+        bool sawDayFirst = false, sawMonthFirst = false, sawGuessDayFirst = false,
+             sawGuessMonthFirst = false;
+        std::int64_t lastSeconds = 0;
+        int year = 2000;  // for the order of yearless stamps
+        int lastMonth = 0;
+        std::int64_t dayShift = 0;  // for times of day past midnight
+        std::vector<std::pair<int, std::int64_t>> seconds;  // line, rough instant
     };
     const Candidate* best() const;
     bool clearLead() const;
+    void count(Candidate& c, const StampFields& fields);
+    std::int64_t roughSeconds(Candidate& c, const StampFields& fields) const;
 
     const std::vector<StampFormInUse>& forms_;
     std::vector<Candidate> candidates_;
     bool stampSeen_ = false;
     int linesSinceStamp_ = 0;
     int stampedLines_ = 0;  // lines with a stamp at any place
+    int lineNumber_ = 0;
     qint64 bytesSinceStamp_ = 0;
     qint64 bytesBeforeStamp_ = 0;
 };

@@ -35,13 +35,6 @@ inline int digits(std::string_view text, std::size_t at, std::size_t count) {
 // From `least` to `most` digits at `at`, as many as there are up to `most`: their value,
 // with `at` moved past them; -1 (and `at` unchanged) when fewer.
 int someDigits(std::string_view text, std::size_t& at, std::size_t least, std::size_t most);
-// 1..12 for an English month abbreviation ("Dec") at `at`, 0 otherwise.
-int monthName(std::string_view text, std::size_t at);
-// True for an English weekday abbreviation ("Sun") at `at`.
-bool weekdayName(std::string_view text, std::size_t at);
-
-// "hh:mm:ss" with two digits each, into the fields; moves `at` past it.
-bool clockTime(std::string_view text, std::size_t& at, StampFields& fields);
 // Digits that are a fraction of a second by themselves (after a ":").
 inline bool fractionDigits(std::string_view text, std::size_t& at, StampFields& f) {
     if (at >= text.size() || !isDigit(text[at])) return false;
@@ -63,11 +56,6 @@ inline void fraction(std::string_view text, std::size_t& at, StampFields& f) {
         fractionDigits(text, at, f);
     }
 }
-// An optional zone after the time: "Z", "+hh:mm", "+hhmm", "-hh:mm", "-hhmm",
-// or one blank and then one of those, "UTC" or "GMT".
-void zone(std::string_view text, std::size_t& at, StampFields& fields);
-// "+hhmm" or "+hh:mm" (or "-") at `at`.
-bool offset(std::string_view text, std::size_t& at, StampFields& fields);
 
 // A stamp may end at `at`: the text ends, or no digit follows.
 inline bool endsAt(std::string_view text, std::size_t at) {

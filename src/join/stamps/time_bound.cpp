@@ -2,6 +2,7 @@
 
 #include "join/stamps/stamp_clock.h"
 #include "join/stamps/stamp_text.h"
+#include "join/stamps/zones.h"
 
 #include <QRegularExpression>
 
@@ -32,7 +33,7 @@ std::size_t readBound(std::string_view text, StampFields& f) {
             fraction(text, at, f);
         }
     }
-    zone(text, at, f);
+    readZone(text, at, f);
     return at == text.size() && validDate(f) && validTime(f) ? at : 0;
 }
 

@@ -1,6 +1,8 @@
 #include "join/stamps/time_pattern.h"
 
+#include "join/stamps/calendar_names.h"
 #include "join/stamps/stamp_text.h"
+#include "join/stamps/zones.h"
 
 #include <string_view>
 
@@ -55,9 +57,6 @@ bool leapYear(int year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-void letters(std::string_view text, std::size_t& at) {
-    while (at < text.size() && isLetter(text[at])) ++at;
-}
 
 }  // namespace
 
@@ -96,12 +95,11 @@ std::size_t TimePattern::read(std::string_view text, StampFields& f) const {
                 value = f.day = someDigits(text, at, 1, 2);
                 break;
             case 'b':
-                value = f.month = monthName(text, at) - 1;
-                if (f.month++ >= 0) letters(text, at += 3);
+                value = f.month = monthByName(text, at);
+                if (value == 0) return 0;
                 break;
             case 'a':
-                value = weekdayName(text, at) ? 0 : -1;
-                if (value == 0) letters(text, at += 3);
+                value = weekdayByName(text, at) ? 0 : -1;
                 break;
             case 'H':
                 value = f.hour = someDigits(text, at, 1, 2);
@@ -120,19 +118,17 @@ std::size_t TimePattern::read(std::string_view text, StampFields& f) const {
                     ++at;
                     f.hasOffset = true;
                 } else {
-                    value = offset(text, at, f) ? 0 : -1;
+                    value = readOffset(text, at, f) ? 0 : -1;
                 }
                 break;
             }
             case 'Z': {
+                // A zone's name: letters, or a zone database name (Europe/Berlin).
                 const std::size_t start = at;
-                letters(text, at);
-                const std::string_view name = text.substr(start, at - start);
-                if (name.empty()) return 0;
-                if (name == "UTC" || name == "GMT" || name == "Z") {
-                    f.hasOffset = true;
-                    f.offsetSeconds = 0;
-                }
+                while (at < text.size() && (isLetter(text[at]) || text[at] == '/' ||
+                                            text[at] == '_' || (at > start && text[at] == '-')))
+                    ++at;
+                if (!zoneByName(text.substr(start, at - start), f)) return 0;
                 break;
             }
             case 's': {

@@ -1,0 +1,92 @@
+// A date and time as people and programs write them, recognised by shape:
+// an optional weekday, a date in any usual arrangement, a separator, a time,
+// an optional zone, and a year after the zone where ctime() puts it.
+#include "join/stamps/calendar_names.h"
+#include "join/stamps/clock_times.h"
+#include "join/stamps/date_shapes.h"
+#include "join/stamps/readers.h"
+#include "join/stamps/stamp_text.h"
+#include "join/stamps/zones.h"
+
+namespace varrowby::stamps {
+
+namespace {
+
+// Between date and time: "T", one or two blanks, ":", "-", "_", " - ", ", ".
+bool dateTimeSeparator(std::string_view text, std::size_t& at) {
+    if (at >= text.size()) return false;
+    const char c = text[at];
+    if (c == 'T' || c == ':' || c == '-' || c == '_') {
+        ++at;
+        return true;
+    }
+    std::size_t k = at;
+    if (c == ',') ++k;
+    if (charIs(text, k, ' ') && charIs(text, k + 1, '-') && charIs(text, k + 2, ' ')) {
+        at = k + 3;
+        return true;
+    }
+    const std::size_t blanks = k;
+    while (k < text.size() && text[k] == ' ' && k - blanks < 2) ++k;
+    if (k == blanks) return false;
+    at = k;
+    return true;
+}
+
+// ctime() writes the year last, after the time and any zone: " 2026".
+// Only after a weekday, as ctime() writes it, so that a number after a syslog
+// stamp is not taken for a year.
+void yearAtTheEnd(std::string_view text, std::size_t& at, StampFields& f) {
+    if (f.year != StampFields::kNoYear || !charIs(text, at, ' ')) return;
+    const int year = digits(text, at + 1, 4);
+    if (year < 0 || !endsAt(text, at + 5) || charIs(text, at + 5, ':')) return;
+    f.year = year;
+    at += 5;
+}
+
+}  // namespace
+
+std::size_t readWritten(std::string_view text, StampFields& f) {
+    std::size_t at = 0;
+    bool weekday = false;
+    if (text.empty()) return 0;
+    // A weekday before the date: "Sun Dec 13", "Sunday, 13 December", "Mon, 13 Dec".
+    if (!isDigit(text[0])) {
+        std::size_t k = 0;
+        if (weekdayByName(text, k)) {
+            if (charIs(text, k, ',')) ++k;
+            const std::size_t blanks = k;
+            while (k < text.size() && text[k] == ' ') ++k;
+            if (k > blanks) {
+                StampFields dated = f;
+                std::size_t dateAt = k;
+                if (readDate(text, dateAt, dated)) {
+                    at = k;
+                    weekday = true;
+                }
+            }
+        }
+    }
+    if (!readDate(text, at, f)) return 0;
+    if (!dateTimeSeparator(text, at)) return 0;
+    if (!readClockTime(text, at, f)) return 0;
+    readZone(text, at, f);
+    if (weekday) yearAtTheEnd(text, at, f);
+    return accept(text, at, f);
+}
+
+std::size_t readTimeOfDay(std::string_view text, StampFields& f) {
+    // Only at a line's start, or after a "[" there: in a message, a time is
+    // message text.
+    if (f.offsetInLine != 0 && !(f.offsetInLine == 1 && f.before == '[')) return 0;
+    if (digits(text, 0, 2) < 0 || !charIs(text, 2, ':') || !charIs(text, 5, ':')) return 0;
+    std::size_t at = 0;
+    if (!readClockTime(text, at, f) || f.secondsAt != 6) return 0;
+    if (at < text.size() && !isBlank(text[at]) && text[at] != ']') return 0;
+    f.timeOnly = true;
+    f.month = 1;
+    f.day = 1;
+    return at;
+}
+
+}  // namespace varrowby::stamps
