@@ -142,6 +142,85 @@ class TestStamps : public QObject {
             utc("2026-12-13T10:15:30Z"));
         row("two stamps alike: the first wins", "2026-12-13T10:00:00Z seen 2026-12-13T11:00:00Z",
             utc("2026-12-13T10:00:00Z"));
+        // Shapes found by the recogniser rather than a fixed list.
+        row("zone abbreviation (PostgreSQL)", "2026-11-02 03:41:07.315 PDT [771] LOG:  x",
+            utc("2026-11-02T10:41:07Z", 315000000));
+        row("summer time abbreviation", "2026-07-04 18:00:00 CEST x", utc("2026-07-04T16:00:00Z"));
+        row("North American winter", "2026-12-13 05:15:30 EST x", utc("2026-12-13T10:15:30Z"));
+        row("zone database name", "2026-07-04 12:00:00 America/New_York x",
+            utc("2026-07-04T16:00:00Z"));
+        row("UT and an offset glued to GMT", "2026-12-13 10:15:30 GMT+02:00 x",
+            utc("2026-12-13T08:15:30Z"));
+        row("an unknown abbreviation is local", "2026-12-13 10:15:30 IST x",
+            utc("2026-12-13T09:15:30Z"));
+        row("offset of hours only", "2026-12-13T10:15:30+05 x", utc("2026-12-13T05:15:30Z"));
+        row("level letter and month-day (glog)", "W0607 08:09:10.111213 4242 srv.cc:7] x",
+            utc("2026-06-07T06:09:10Z", 111213000));
+        row("a thread id after the stamp", "E1213 15:04:22.619632 1952452992 main.cc:42] x",
+            utc("2026-12-13T14:04:22Z", 619632000));
+        row("two blanks between date and time", "2026-11-30  21:05:44 status installed x",
+            utc("2026-11-30T20:05:44Z"));
+        row("MySQL 5.6, yyMMdd", "261104 22:31:09 [Note] x", utc("2026-11-04T21:31:09Z"));
+        row("MySQL 5.6, unpadded hour", "261104  3:07:00 InnoDB: x", utc("2026-11-04T02:07:00Z"));
+        row("day month-name year, fraction", "07 Nov 2026 22:31:09.874 * Ready", 
+            utc("2026-11-07T21:31:09Z", 874000000));
+        row("pid and role, then day and month (Redis)", "5127:M 07 Nov 22:31:09.457 * Ready",
+            utc("2026-11-07T21:31:09Z", 457000000));
+        row("day first with dashes and an offset", "28-10-2026 06:45:12 +0300 x",
+            utc("2026-10-28T03:45:12Z"));
+        row("month first with slashes", "10/28/2026 18:50:41 x", utc("2026-10-28T17:50:41Z"));
+        row("year first with dots", "2026.10.28 18:50:41 x", utc("2026-10-28T17:50:41Z"));
+        row("month name, day, short year", "Oct-28-26 07:08:36 x", utc("2026-10-28T06:08:36Z"));
+        row("month name, day, year", "Oct 28 2026 09:24:46 x", utc("2026-10-28T08:24:46Z"));
+        row("12-hour clock, afternoon", "Oct 28, 2026 8:34:08 PM org.x.Main x",
+            utc("2026-10-28T19:34:08Z"));
+        row("12-hour clock, just after midnight", "Oct 28, 2026 12:05:00 AM x",
+            utc("2026-10-27T23:05:00Z"));
+        row("French month with a dot", "10.0.0.9 - - [28/oct./2026:10:15:30 +0100] \"GET /\"",
+            utc("2026-10-28T09:15:30Z"));
+        row("French accented month", "[13/déc./2026:10:15:30 +0100] x", utc("2026-12-13T09:15:30Z"));
+        row("German, day with a dot", "28. Okt. 2026 10:15:30 Fehler", utc("2026-10-28T09:15:30Z"));
+        row("Spanish month in capitals", "28-DIC-2026 10:15:30 x", utc("2026-12-28T09:15:30Z"));
+        row("Dutch month", "28 mrt 2026 10:15:30 x", utc("2026-03-28T09:15:30Z"));
+        row("weekday and comma (mail)", "Mon, 9 Nov 2026 10:15:30 +0000 x",
+            utc("2026-11-09T10:15:30Z"));
+        row("ctime with a zone before the year", "Sun Dec 13 10:15:30 CET 2026 x",
+            utc("2026-12-13T09:15:30Z"));
+        row("brackets around day-first date", "[28/Oct/2026 17:00:45] \"GET / HTTP/1.1\" 200",
+            utc("2026-10-28T16:00:45Z"));
+        row("colons in the date", "2026:10:28-17:00:45: x", utc("2026-10-28T16:00:45Z"));
+        row("dash between date and time (game server)", "L 10/28/2026 - 01:25:17: \"x\"",
+            utc("2026-10-28T00:25:17Z"));
+        row("inside a ::-separated prefix", "MainThread::INFO::2026-10-28 07:04:56,101::x",
+            utc("2026-10-28T06:04:56Z", 101000000));
+        row("inside an XML attribute", "<evt ts=\"2026-10-28T22:02:13.94\" lvl=\"3\"/>",
+            utc("2026-10-28T21:02:13Z", 940000000));
+        row("after an element's tag", "<W>2026-10-28 16:38:01.818 x", 
+            utc("2026-10-28T15:38:01Z", 818000000));
+        row("audit record", "type=SYSCALL msg=audit(1765620930.415:4063): arch=c000003e",
+            utc("2025-12-13T10:15:30Z", 415000000));
+        row("TAI64N label", "@4000000069393d6c1d0d5b1c x", utc("2025-12-10T09:29:06Z", 487414556));
+        row("Unix microseconds in brackets", "[1765620930123456] x",
+            utc("2025-12-13T10:15:30Z", 123456000));
+        row("JSON, ISO string", "{\"level\":\"info\",\"ts\":\"2026-10-28T07:00:20.758Z\",\"msg\":\"x\"}",
+            utc("2026-10-28T07:00:20Z", 758000000));
+        row("JSON, Unix seconds", "{\"time\":1765609220.315,\"msg\":\"x\"}",
+            utc("2025-12-13T07:00:20Z", 315000000));
+        row("JSON, nested $date", "{\"t\":{\"$date\":\"2026-10-28T07:00:20.758+00:00\"},\"s\":\"I\"}",
+            utc("2026-10-28T07:00:20Z", 758000000));
+        row("JSON, milliseconds under @timestamp", "{\"@timestamp\":1765609220315}",
+            utc("2025-12-13T07:00:20Z", 315000000));
+        row("JSON, stamp after a nested object", "{\"ctx\":{\"a\":[1,{\"b\":\"}\"}]},\"timestamp\":\"2026-10-28 07:00:20\"}",
+            utc("2026-10-28T06:00:20Z"));
+        row("key=value, quoted", "time=\"2026-10-28T07:00:20.220731Z\" level=info msg=x",
+            utc("2026-10-28T07:00:20Z", 220731000));
+        row("key=value, bare with an offset", "t=2026-10-28T07:00:20+0200 lvl=info msg=x",
+            utc("2026-10-28T05:00:20Z"));
+        row("key=value, not first", "level=warn ts=1765609220.5 caller=x.go:1",
+            utc("2025-12-13T07:00:20Z", 500000000));
+        none("a number in a message", "retry count 1765620930 exceeded");
+        none("a time in a message", "request took 00:01:30 in total");
+        none("a JSON line without a time member", "{\"level\":\"info\",\"msg\":\"2026\"}");
         none("continuation line", "    at com.example.Orders.pay(Orders.java:88)");
         none("empty line", "");
         none("month 13", "2026-13-01 10:00:00 x");
@@ -162,6 +241,75 @@ class TestStamps : public QObject {
         QFETCH(LogInstant, instant);
         const std::optional<LogInstant> stamp = stampOf(line);
         compareStamp(stamp, found, instant);
+    }
+
+    // A file's lines learned together, then read in order: which stamp of a
+    // line is its own, and how the file's shape is followed. Each expected
+    // instant is UTC, "-" for a line read as a continuation.
+    void learning_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a relay's coarse stamp, then the finer one that agrees")
+            << QByteArray("Nov 02 16:19:48 lb relay[1]: <13>2026-11-02T16:19:48.143 a\n"
+                          "Nov 02 16:19:49 lb relay[1]: <13>2026-11-02T16:19:49.001 b\n")
+            << QStringList{"2026-11-02T15:19:48.143Z", "2026-11-02T15:19:49.001Z"};
+        QTest::newRow("a finer stamp in the message that runs backwards loses (proxy)")
+            << QByteArray("Nov 02 16:19:48 lb px[1]: 10.0.0.1:5431 [02/Nov/2026:16:19:41.143] a\n"
+                          "Nov 02 16:19:49 lb px[1]: 10.0.0.2:5432 [02/Nov/2026:16:19:30.771] b\n"
+                          "Nov 02 16:19:50 lb px[1]: 10.0.0.3:5433 [02/Nov/2026:16:19:49.500] c\n")
+            << QStringList{"2026-11-02T15:19:48Z", "2026-11-02T15:19:49Z", "2026-11-02T15:19:50Z"};
+        QTest::newRow("a thread id never wins")
+            << QByteArray("I1102 15:04:22.619632 1952452992 main.cc:42] a\n"
+                          "I1102 15:04:23.000001 1952452992 main.cc:43] b\n")
+            << QStringList{"2026-11-02T14:04:22.619Z", "2026-11-02T14:04:23.000Z"};
+        QTest::newRow("an unrecognised prefix: the number in the message is no stamp")
+            << QByteArray("X 11/02/2026 @ 01:25:17 rcon 1146003691 a\n"
+                          "X 11/02/2026 @ 01:25:18 rcon 1146003692 b\n")
+            << QStringList{"-", "-"};
+        QTest::newRow("the date's shape changes midway")
+            << QByteArray("02.11.2026 10:00:00 a\n02/11/2026 10:00:01 b\n"
+                          "2026-11-02 10:00:02 c\n")
+            << QStringList{"2026-11-02T09:00:00Z", "2026-11-02T09:00:01Z", "2026-11-02T09:00:02Z"};
+        QTest::newRow("day first, told by a later line")
+            << QByteArray("05/11/2026 10:00:00 a\n13/11/2026 10:00:00 b\n")
+            << QStringList{"2026-11-05T09:00:00Z", "2026-11-13T09:00:00Z"};
+        QTest::newRow("month first, told by a later line")
+            << QByteArray("05.11.2026 10:00:00 a\n05.13.2026 10:00:00 b\n")
+            << QStringList{"2026-05-11T08:00:00Z", "2026-05-13T08:00:00Z"};
+        QTest::newRow("never told: slashes month first")
+            << QByteArray("05/11/2026 10:00:00 a\n") << QStringList{"2026-05-11T08:00:00Z"};
+        QTest::newRow("never told: dots day first")
+            << QByteArray("05.11.2026 10:00:00 a\n") << QStringList{"2026-11-05T09:00:00Z"};
+        QTest::newRow("a shorter stamp at the place is message text")
+            << QByteArray("2026-11-02 10:00:00 a\n11-02 10:00:01 b\n2026-11-02 10:00:02 c\n")
+            << QStringList{"2026-11-02T09:00:00Z", "-", "2026-11-02T09:00:02Z"};
+        QTest::newRow("the repeated hour as the file's order shows it")
+            << QByteArray("2026-10-25 02:10:00 a\n2026-10-25 02:50:00 b\n"
+                          "2026-10-25 02:05:00 c\n2026-10-25 02:30:00 d\n2026-10-25 03:10:00 e\n")
+            << QStringList{"2026-10-25T00:10:00Z", "2026-10-25T00:50:00Z", "2026-10-25T01:05:00Z",
+                           "2026-10-25T01:30:00Z", "2026-10-25T02:10:00Z"};
+    }
+    void learning() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, expected);
+        const QList<QByteArray> lines = file.chopped(1).split('\n');
+        StampLearner learner(builtInStampForms());
+        for (const QByteArray& line : lines) learner.offer(view(line), line.size() + 1);
+        const std::optional<StampPlace> place = learner.result();
+        QVERIFY(place || expected.count(QStringLiteral("-")) == expected.size());
+        if (!place) return;
+        StampClock clock(builtInStampForms()[size_t(place->form)], place->field, place->token);
+        clock.setLearned(learner.dayFirst(), learner.withYear());
+        clock.restart(2026);
+        for (int k = 0; k < lines.size(); ++k) {
+            const std::optional<LogInstant> stamp = clock.instantOf(view(lines[k]));
+            const bool found = expected[k] != QStringLiteral("-");
+            QVERIFY2(stamp.has_value() == found, lines[k].constData());
+            if (!found) continue;
+            const QDateTime time = QDateTime::fromString(expected[k], Qt::ISODateWithMs);
+            QCOMPARE(stamp->seconds, time.toSecsSinceEpoch());
+            QCOMPARE(stamp->nanoseconds / 1000000, qint32(time.time().msec()));
+        }
     }
 
     // Instants order across the whole range of four-digit years.

@@ -177,13 +177,16 @@ const StampLearner::Candidate* StampLearner::best() const {
             c.fractionDigits <= finer->fractionDigits ||
             !earlier(chosen, &c))
             continue;
+        // Where either has no year, their years are not known alike: the
+        // time of day must agree.
+        const bool dayOnly = c.yearless || c.timeOnly || chosen->yearless || chosen->timeOnly;
         bool agrees = true;
         std::size_t k = 0;
         for (const auto& [line, seconds] : c.seconds) {
             while (k < chosen->seconds.size() && chosen->seconds[k].first < line) ++k;
-            if (k < chosen->seconds.size() && chosen->seconds[k].first == line &&
-                chosen->seconds[k].second != seconds)
-                agrees = false;
+            if (k >= chosen->seconds.size() || chosen->seconds[k].first != line) continue;
+            const std::int64_t apart = chosen->seconds[k].second - seconds;
+            if (dayOnly ? apart % 86400 != 0 : apart != 0) agrees = false;
         }
         if (agrees) finer = &c;
     }

@@ -38,7 +38,7 @@ constexpr std::string_view kNotRead[] = {
     "MSD", "HKST"};
 
 bool nameByte(char c) {
-    return isLetter(c) || c == '_' || c == '/' || c == '-' || c == '+' || isDigit(c);
+    return isLetter(c) || c == '_' || c == '/' || c == '-' || c == '+' || c == ':' || isDigit(c);
 }
 
 void atOffset(StampFields& f, int minutesEast) {
@@ -119,7 +119,10 @@ void readZone(std::string_view text, std::size_t& at, StampFields& f) {
         }
     }
     // A name ends where letters stop, unless it is a zone database name.
-    if (name.find('/') == std::string_view::npos) {
+    if (name.find('/') != std::string_view::npos) {
+        while (!name.empty() && !isLetter(name.back())) name.remove_suffix(1);
+        end = start + name.size();
+    } else {
         std::size_t letters = 0;
         while (letters < name.size() && isLetter(name[letters])) ++letters;
         name = name.substr(0, letters);
