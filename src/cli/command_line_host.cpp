@@ -36,9 +36,17 @@ void CommandLineHost::failed(int step, const IoError& error) {
     if (!writing) ++leftOut_;
 }
 
-void CommandLineHost::noTimestamps(const QString& shownName) {
+void CommandLineHost::noTimestamps(const QString& shownName, const QByteArray& firstLine) {
     if (progress_) progress_->clear();
-    say(shownName + QStringLiteral(": no timestamps recognised; its lines come first"));
+    say(shownName + QStringLiteral(": no timestamps recognised; its lines come first (its first "
+                                   "line: %1; --time-format reads other stamps)")
+                        .arg(quotedFirstLine(firstLine)));
+}
+
+void CommandLineHost::stampWarning(const QString& shownName, const StampWarning& warning) {
+    if (progress_) progress_->clear();
+    say(shownName + QStringLiteral(": ") +
+        stampWarningText(warning, QStringLiteral("give --time-format")));
 }
 
 }  // namespace varrowby

@@ -18,7 +18,8 @@ class CommandLineHost final : public JoinHost {
     Flow read(qint64 bytes) override;
     Flow wroteEntry() override { return Flow::GoOn; }
     void failed(int step, const IoError& error) override;
-    void noTimestamps(const QString& shownName) override;
+    void noTimestamps(const QString& shownName, const QByteArray& firstLine) override;
+    void stampWarning(const QString& shownName, const StampWarning& warning) override;
 
     int leftOut() const { return leftOut_; }
     // The output was a pipe whose reader went away (| head).

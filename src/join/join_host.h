@@ -1,5 +1,6 @@
 #pragma once
 
+#include "join/stamp_warning.h"
 #include "platform/files/io_error.h"
 
 #include <QByteArray>
@@ -36,8 +37,11 @@ class JoinHost {
     // or the output) it concerns.
     virtual void failed(int step, const IoError& error) = 0;
     // The merge by time found no stamp it could read in this input: its lines
-    // come first. Said once per file.
-    virtual void noTimestamps(const QString& shownName) = 0;
+    // come first. Said once per file, with the file's first line.
+    virtual void noTimestamps(const QString& shownName, const QByteArray& firstLine) = 0;
+    // What the merge by time had to assume to read a file's stamps: said once
+    // per file and kind, so that no guess is silent.
+    virtual void stampWarning(const QString& shownName, const StampWarning& warning) = 0;
 };
 
 }  // namespace varrowby

@@ -59,13 +59,23 @@ class WindowHost final : public WindowJoinHost {
         trap_.report(error.reason + QStringLiteral(": ") + error.path, step);
         if (step != join_steps::VerticalWrite && step != join_steps::HorizontalWrite) ++leftOut_;
     }
-    void noTimestamps(const QString& path) override { stampless_ << GetFileName(path); }
+    void noTimestamps(const QString& path, const QByteArray&) override {
+        stampless_ << GetFileName(path);
+    }
+    void stampWarning(const QString& path, const StampWarning& warning) override {
+        warnings_ << GetFileName(path) + QStringLiteral(": ") +
+                         stampWarningText(warning,
+                                          QCoreApplication::translate(
+                                              "varrowby::Form1", "set a Timestamp Pattern"));
+    }
     // An entry that left the list is reported when its turn comes, not ahead.
     bool canBeginAhead(int index) const override { return index <= window_.list.count(); }
     // Entries that could not be read (or had left the list) and were reported.
     int leftOut() const { return leftOut_; }
     // Names of the files the merge by time found no stamps in.
     const QStringList& stampless() const { return stampless_; }
+    // What had to be assumed to read the files' stamps, one line each.
+    const QStringList& warnings() const { return warnings_; }
 
   private:
     Flow flow() const { return window_.stop.stopped() ? Flow::Stop : Flow::GoOn; }
@@ -75,6 +85,7 @@ class WindowHost final : public WindowJoinHost {
     int entryStep_;
     int leftOut_ = 0;
     QStringList stampless_;
+    QStringList warnings_;
     int percent_ = 0;  // of the bytes to read, read so far
 };
 
@@ -117,7 +128,7 @@ QString stamplessParagraph(const QStringList& names) {
 }
 
 QString doneMessage(const QString& outputPath, int leftOut, int fileCount,
-                    const QStringList& stampless) {
+                    const QStringList& stampless, const QStringList& warnings) {
     QString text = QCoreApplication::translate("varrowby::Form1", "Done.") +
                    QStringLiteral("\r\r") + outputPath + QStringLiteral("\r\n\r\n") +
                    QCoreApplication::translate("varrowby::Form1", "was created.");
@@ -132,6 +143,10 @@ QString doneMessage(const QString& outputPath, int leftOut, int fileCount,
                 .arg(leftOut)
                 .arg(fileCount);
     if (!stampless.isEmpty()) text += QStringLiteral("\r\n\r\n") + stamplessParagraph(stampless);
+    if (!warnings.isEmpty())
+        text += QStringLiteral("\r\n\r\n") +
+                QCoreApplication::translate("varrowby::Form1", "Stamps read with an assumption:") +
+                QStringLiteral("\r\n") + warnings.join(QStringLiteral("\r\n"));
     return text;
 }
 
@@ -194,7 +209,7 @@ void PushButton2_Click(JoinWindow& window) {
             window.lastResult = outputPath;
             const Dialogs::ResultAction action = dialogs.resultMessage(
                 window.applicationTitle,
-                doneMessage(outputPath, host.leftOut(), fileCount, host.stampless()));
+                doneMessage(outputPath, host.leftOut(), fileCount, host.stampless(), host.warnings()));
             trap.step(216, [&] { openResult(window.platform.shell, outputPath, action); });
         }
     }

@@ -119,8 +119,11 @@ class WorkerHost final : public JoinHost {
     void failed(int step, const IoError& error) override {
         onGuiThread([&] { window_.failed(step, error); });
     }
-    void noTimestamps(const QString& shownName) override {
-        onGuiThread([&] { window_.noTimestamps(shownName); });
+    void noTimestamps(const QString& shownName, const QByteArray& firstLine) override {
+        onGuiThread([&] { window_.noTimestamps(shownName, firstLine); });
+    }
+    void stampWarning(const QString& shownName, const StampWarning& warning) override {
+        onGuiThread([&] { window_.stampWarning(shownName, warning); });
     }
 
     bool stopped() const { return stop.load(std::memory_order_relaxed); }

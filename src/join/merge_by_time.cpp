@@ -32,6 +32,33 @@ class EntryReader {
     bool stampless() const { return !clock_; }
     // The instant of the entry to write next.
     const LogInstant& time() const { return time_; }
+    const QByteArray& firstLine() const { return firstLine_; }
+
+    // What had to be assumed to read the file's stamps: the order of day and
+    // month as soon as it is learned, the rest once the file was read.
+    void warnAtStart(JoinHost& host) const {
+        if (dateOrderGuessed_)
+            host.stampWarning(name_.shown, {dayFirst_ ? StampWarning::Kind::DayFirstGuessed
+                                                      : StampWarning::Kind::MonthFirstGuessed});
+    }
+    void warnAtEnd(JoinHost& host) {
+        if (!clock_) return;
+        if (!clock_->unknownZone().empty()) {
+            StampWarning warning{StampWarning::Kind::UnknownZone};
+            warning.zone = QString::fromStdString(clock_->unknownZone());
+            host.stampWarning(name_.shown, warning);
+        }
+        // A year either way between the last stamp and the file's last change.
+        constexpr std::int64_t kYear = 365 * 86400;
+        const std::int64_t changed = reader_.input().lastChange().toSecsSinceEpoch();
+        if (regularFile_ && (latest_.seconds > changed + kYear || latest_.seconds < changed - kYear)) {
+            StampWarning warning{StampWarning::Kind::FarFromChange};
+            warning.first = QDateTime::fromSecsSinceEpoch(earliest_.seconds).date();
+            warning.last = QDateTime::fromSecsSinceEpoch(latest_.seconds).date();
+            warning.changed = reader_.input().lastChange().date();
+            host.stampWarning(name_.shown, warning);
+        }
+    }
 
     // Opens the file, learns its stamp and finds its first entry's instant,
     // then stands at its first line again. False when it cannot be read.
@@ -41,8 +68,11 @@ class EntryReader {
         StampLearner learner(forms);
         std::string_view piece;
         bool last = false;
-        while (!learner.decided() && !run_.stopped() && reader_.nextLine(piece, last))
+        regularFile_ = reader_.input().identity().has_value();
+        while (!learner.decided() && !run_.stopped() && reader_.nextLine(piece, last)) {
+            if (firstLine_.isNull()) firstLine_ = QByteArray(piece.data(), qsizetype(piece.size()));
             learner.offer(piece, qint64(piece.size()) + 1);
+        }
         empty_ = reader_.contentBytes() == 0;
         if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
         const std::optional<StampPlace> place = learner.result();
@@ -50,6 +80,7 @@ class EntryReader {
             clock_.emplace(forms[size_t(place->form)], place->field, place->token);
             clock_->setLearned(learner.dayFirst(), learner.withYear());
             dateOrderGuessed_ = learner.dateOrderGuessed();
+            dayFirst_ = learner.dayFirst().value_or(false);
             if (learner.yearless() && !learnFirstYear()) return false;
             if (learner.timeOnly() && !learnFirstDay()) return false;
             clock_->restart(firstYear_, firstDay_);
@@ -59,7 +90,7 @@ class EntryReader {
             if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
             clock_->restart(firstYear_, firstDay_);
             if (first)
-                time_ = *first;
+                earliest_ = latest_ = time_ = *first;
             else
                 clock_.reset();
         }
@@ -94,6 +125,8 @@ class EntryReader {
                 headLast_ = last;
                 headRead_ = true;
                 time_ = *stamp;
+                if (time_ < earliest_) earliest_ = time_;
+                if (latest_ < time_) latest_ = time_;
                 return Entry::More;
             }
         }
@@ -203,6 +236,10 @@ class EntryReader {
     int firstYear_ = 0;
     std::int64_t firstDay_ = 0;
     bool dateOrderGuessed_ = false;
+    bool dayFirst_ = false;
+    bool regularFile_ = false;
+    QByteArray firstLine_;
+    LogInstant earliest_, latest_;  // of the stamps read so far
     LogInstant time_ = kBeforeEveryTime;
     // The stamped line that begins the next entry, read and not yet written.
     std::string_view head_;
@@ -232,7 +269,8 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
         }
         ++read;
         if (file->empty()) continue;  // adds nothing
-        if (file->stampless()) run.host.noTimestamps(name->shown);
+        if (file->stampless()) run.host.noTimestamps(name->shown, file->firstLine());
+        file->warnAtStart(run.host);
         if (file->stampless() && window.bounded()) continue;  // no instant: outside any window
         files.push_back(std::move(file));
     }
@@ -256,6 +294,8 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
             if (entry == Entry::Ended) {
                 if (!file.error().isEmpty())
                     run.failed(join_steps::HorizontalRead, file.name(), file.error());
+                else
+                    file.warnAtEnd(run.host);
                 break;
             }
             const std::int64_t seconds = file.time().seconds;

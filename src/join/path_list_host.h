@@ -25,11 +25,18 @@ class PathListHost : public JoinHost {
         failures << QString::number(step) + QStringLiteral(": ") + error.reason +
                         QStringLiteral(": ") + error.path;
     }
-    void noTimestamps(const QString& shownName) override { stampless << shownName; }
+    void noTimestamps(const QString& shownName, const QByteArray&) override {
+        stampless << shownName;
+    }
+    void stampWarning(const QString& shownName, const StampWarning& warning) override {
+        warnings << shownName + QStringLiteral(": ") +
+                        stampWarningText(warning, QStringLiteral("give a pattern"));
+    }
 
     QStringList paths;
     QStringList failures;
     QStringList stampless;
+    QStringList warnings;
 };
 
 }  // namespace varrowby

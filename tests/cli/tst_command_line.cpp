@@ -20,6 +20,13 @@ using namespace varrowby::test;
 
 namespace {
 
+// What standard error says of a file the merge by time found no stamps in.
+QString noStamps(const QString& name, QStringView firstLine) {
+    return QStringLiteral("varrowby: %1: no timestamps recognised; its lines come first (its first "
+                          "line: \"%2\"; --time-format reads other stamps)\n")
+        .arg(name, firstLine.toString());
+}
+
 struct Run {
     int status = -1;
     QByteArray out;
@@ -144,8 +151,7 @@ class TestCommandLine : public QObject {
             arguments << QStringLiteral("--separator=") + QString::fromLocal8Bit(separator);
         const Run piped = runProgram(arguments + f.paths);
         QCOMPARE(piped.err, direction == QStringLiteral("time")
-                                ? "varrowby: " + f.paths[2] +
-                                      ": no timestamps recognised; its lines come first\n"
+                                ? noStamps(f.paths[2], u"c1 \uFFFD")
                                 : QString());
         QCOMPARE(piped.status, 0);
         QCOMPARE(piped.out, expected);
@@ -327,8 +333,7 @@ class TestCommandLine : public QObject {
                                    {{"TZ", "CET-1CEST,M3.5.0,M10.5.0/3"}});  // c.log has no stamps
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, expected);
-        QCOMPARE(run.err,
-                 "varrowby: " + f.paths[2] + ": no timestamps recognised; its lines come first\n");
+        QCOMPARE(run.err, noStamps(f.paths[2], u"c1 \uFFFD"));
     }
 
     // The command line ends lines with LF unless asked for the window's CR LF.
@@ -358,21 +363,49 @@ class TestCommandLine : public QObject {
         QCOMPARE(run.out, expected);
     }
 
+    // Every assumption made to read a file's stamps is said once, on standard
+    // error; a file read without one says nothing.
+    void stampWarnings_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("said");  // after "varrowby: <file>: "
+        QTest::newRow("an ambiguous zone") << QByteArray("2026-12-13 10:15:30 IST a\n"
+                                                         "2026-12-13 10:15:31 IST b\n")
+                                           << "zone IST not known; read as local time";
+        QTest::newRow("slashes never told")
+            << QByteArray("05/11/2026 10:00:00 a\n")
+            << "day and month could not be told apart; read as month/day";
+        QTest::newRow("dots never told")
+            << QByteArray("05.11.2026 10:00:00 a\n")
+            << "day and month could not be told apart; read as day/month";
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        QTest::newRow("stamps years away")
+            << QByteArray("2031-11-14 10:00:00 a\n2031-11-15 10:00:00 b\n")
+            << "stamps read as 2031-11-14 … 2031-11-15, more than a year from the file's last "
+               "change (" + today + "); give --time-format if this is wrong";
+        QTest::newRow("nothing assumed") << QByteArray("13.11.2026 10:00:00 a\n") << QString();
+    }
+    void stampWarnings() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, said);
+        Files f;
+        const QString log = writeFile(f.path("w.log"), content);
+        const Run run = runProgram({"--join=time", log}, {}, {}, {{"LC_ALL", "C.UTF-8"}});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, content);
+        QCOMPARE(run.err, said.isEmpty() ? QString() : "varrowby: " + log + ": " + said + "\n");
+    }
+
     // The merge by time names each file it found no stamps in, and still joins it.
     void filesWithoutStampsWarned() {
         Files f;
         const QString plain = writeFile(f.path("p.log"), "plain\n");
         const Run run = runProgram({"--join=time", f.paths[2], f.paths[0], plain});
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.err, "varrowby: " + f.paths[2] +
-                              ": no timestamps recognised; its lines come first\n"
-                              "varrowby: " +
-                              plain + ": no timestamps recognised; its lines come first\n");
+        QCOMPARE(run.err, noStamps(f.paths[2], u"c1 \uFFFD") + noStamps(plain, u"plain"));
         QCOMPARE(run.out, readFile(f.paths[2]) + "\nplain\n" + readFile(f.paths[0]));
         // Standard input is named as its labels name it.
         const Run piped = runProgram({"--join=time", "-"}, "no stamp here\n");
-        QCOMPARE(piped.err, QStringLiteral("varrowby: (standard input): no timestamps recognised; "
-                                           "its lines come first\n"));
+        QCOMPARE(piped.err, noStamps(QStringLiteral("(standard input)"), u"no stamp here"));
     }
 
     // The common options have short forms, as the coreutils' do.

@@ -643,6 +643,20 @@ class TestJoinRun : public QObject {
         QCOMPARE(f.env.dialogs.messages(), QStringList{done(f.output()) + "\r\n\r\n" + paragraph});
     }
 
+    // What had to be assumed to read a file's stamps is said in the box too.
+    void doneSaysWhatWasAssumed() {
+        JoinFixture f;
+        f.form->findChild<QRadioButton*>(QStringLiteral("Option8"))->click();
+        f.add(QStringLiteral("a.log"), "2026-12-13 10:00:03 IST a1\n");
+        f.add(QStringLiteral("b.log"), "05.11.2026 10:00:01 b1\n");
+        f.start();
+        QCOMPARE(f.env.dialogs.messages(),
+                 QStringList{done(f.output()) +
+                             "\r\n\r\nStamps read with an assumption:\r\n"
+                             "b.log: day and month could not be told apart; read as day/month\r\n"
+                             "a.log: zone IST not known; read as local time"});
+    }
+
     // Each frame's options are one choice of their own: a selected option stays
     // selected when clicked or pressed again, and the arrow keys move the
     // selection within its frame, leaving the other frame's choice alone.

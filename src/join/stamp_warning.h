@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace varrowby {
+
+// What the merge by time had to assume about one file's stamps.
+struct StampWarning {
+    enum class Kind {
+        UnknownZone,        // a zone name read as local time
+        MonthFirstGuessed,  // day and month never told apart: read month first
+        DayFirstGuessed,    // ... read day first
+        FarFromChange,      // stamps more than a year from the file's last change
+    };
+    Kind kind = Kind::UnknownZone;
+    QString zone;
+    QDate first, last, changed;
+};
+
+// The warning as a sentence after the file's name; `patternHint` says how to
+// give a pattern ("give --time-format") where a pattern would help.
+QString stampWarningText(const StampWarning& warning, const QString& patternHint);
+
+// A file's first line as a warning quotes it: at most 80 bytes, control
+// characters shown as "?".
+QString quotedFirstLine(const QByteArray& line);
+
+}  // namespace varrowby
