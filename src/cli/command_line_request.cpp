@@ -81,14 +81,26 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
     if (lineEnd != QStringLiteral("lf") && lineEnd != QStringLiteral("crlf"))
         return usageError(QStringLiteral("unknown --line-end '%1': lf or crlf").arg(lineEnd));
     join.lineEnd = lineEnd == QStringLiteral("lf") ? QByteArray("\n") : QByteArray("\r\n");
-    if (read->has("time-format")) {
-        if (!time) return usageError(QStringLiteral("--time-format goes with --join=time only"));
-        const std::optional<TimePattern> pattern =
-            TimePattern::compile(read->value("time-format")->toStdString(), error);
-        if (!pattern) return usageError(error);
-        join.stampForms = pattern->asForms("--time-format");
-    }
     request.inputs = read->files;
+    if (read->has("time-format") && !time)
+        return usageError(QStringLiteral("--time-format goes with --join=time only"));
+    for (const QByteArray& given : read->values("time-format")) {
+        // FILE=PATTERN when the text before an "=" names one of the files.
+        QList<int> files;
+        QByteArray patternText = given;
+        for (qsizetype equals = given.indexOf('='); equals > 0 && files.isEmpty();
+             equals = given.indexOf('=', equals + 1)) {
+            const QByteArray file = given.left(equals);
+            for (int k = 0; k < request.inputs.size(); ++k)
+                if (request.inputs[k] == file) files << k + 1;
+            if (!files.isEmpty()) patternText = given.mid(equals + 1);
+        }
+        const std::optional<TimePattern> pattern =
+            TimePattern::compile(patternText.toStdString(), error);
+        if (!pattern) return usageError(error);
+        if (files.isEmpty()) join.stampForms = pattern->asForms("--time-format");
+        for (const int file : files) join.stampFormsOf[file] = pattern->asForms("--time-format");
+    }
     if (request.inputs.isEmpty()) return usageError(QStringLiteral("no files to join"));
     // Two readers of one descriptor would each take blocks of the other's lines.
     if (request.inputs.count(QByteArrayLiteral("-")) > 1)

@@ -27,9 +27,10 @@ const QList<OptionSpec>& commandLineOptions() {
          "-30min, -2d, -90s, 1 hour ago."},
         {"until", "TIME", "Only entries before TIME (time only)."},
         {"line-end", "lf|crlf", "End lines with LF (the default) or CR LF, as the window does."},
-        {"time-format", "PATTERN",
-         "Read every file's stamps with PATTERN (time only) instead of guessing the form: "
-         "literal text and %Y %y %m %d %e %b %a %H %M %S %f %z %Z %s %j."},
+        {"time-format", "[FILE=]PATTERN",
+         "Read every file's stamps with PATTERN (time only) instead of recognising their shape: "
+         "literal text and %Y %y %m %d %e %b %a %H %M %S %f %z %Z %s %j. With FILE= (one of "
+         "the FILEs, as written), only that file's; may be given once for each."},
         {"window", nullptr,
          "Open the window with the FILEs as its first entries (a folder is searched as a "
          "dropped one is); must come first."},
@@ -113,7 +114,7 @@ std::optional<ReadArguments> readArguments(int argc, char* argv[], QString& erro
             }
             value = QByteArray(argv[++i]);
         }
-        read.options[option->name] = value.value_or(QByteArray());
+        read.options[option->name].append(value.value_or(QByteArray()));
     }
     return read;
 }

@@ -22,15 +22,21 @@ struct OptionSpec {
 const QList<OptionSpec>& commandLineOptions();
 
 // The arguments read against the table, as their bytes: the options given
-// (the last one counts when one is given twice) and the files in order.
+// (each value of one given twice, in order) and the files in order.
 struct ReadArguments {
-    std::map<std::string, QByteArray> options;
+    std::map<std::string, QList<QByteArray>> options;
     QList<QByteArray> files;
 
     bool has(const char* name) const { return options.count(name) > 0; }
+    // The last value given: where an option is given twice, the last one counts.
     std::optional<QByteArray> value(const char* name) const {
         const auto found = options.find(name);
-        return found == options.end() ? std::nullopt : std::optional(found->second);
+        return found == options.end() ? std::nullopt : std::optional(found->second.back());
+    }
+    // Every value given, for an option that may be given more than once.
+    QList<QByteArray> values(const char* name) const {
+        const auto found = options.find(name);
+        return found == options.end() ? QList<QByteArray>() : found->second;
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -40,8 +41,10 @@ struct JoinRequest {
     // (vertical and by time).
     bool label = false;
     TimeWindow timeWindow;
-    // The forms the merge by time tries on each file.
+    // The forms the merge by time tries on each file, and on some files
+    // (by their place in the list, from 1) forms of their own.
     std::vector<StampFormInUse> stampForms = builtInStampForms();
+    std::map<int, std::vector<StampFormInUse>> stampFormsOf;
     // "-" names standard input (the command line), not a file of that name.
     bool dashIsStandardInput = false;
     // Where runJoin(request, host) writes: a file replaced only when complete.

@@ -262,7 +262,9 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
         if (!name) continue;
         auto file =
             std::make_unique<EntryReader>(*name, run.labelOf(*name), run.request.lineEnd, run);
-        if (!file->open(bufferSize, readsAhead(fileCount), forms)) {
+        const auto own = run.request.stampFormsOf.find(i);
+        if (!file->open(bufferSize, readsAhead(fileCount),
+                        own == run.request.stampFormsOf.end() ? forms : own->second)) {
             if (run.stopped()) return JoinOutcome::Cancelled;
             run.failed(join_steps::HorizontalRead, *name, file->error());
             continue;

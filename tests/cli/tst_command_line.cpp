@@ -442,6 +442,17 @@ class TestCommandLine : public QObject {
         QCOMPARE(run.out,
                  QByteArray("job 13|12|2026 at 10h15m30 a1\njob 13|12|2026 at 10h15m40 b1\n"
                             "job 13|12|2026 at 10h15m50 a2\n"));
+        // A pattern for one file only leaves the others recognised by shape;
+        // each file may have its own, and the name may hold an "=".
+        const QString iso = writeFile(f.path("z.log"), "2026-12-13T09:15:45Z z1\n");
+        const QString c = writeFile(f.path("w=1.log"), "13/12/2026 10-15-35 c1\n");
+        const Run own = runProgram({"--join=time", "--time-format=" + a + "=%d|%m|%Y at %Hh%Mm%S",
+                                    "--time-format", c + "=%d/%m/%Y %H-%M-%S", a, iso, c},
+                                   {}, {}, {{"TZ", "CET-1CEST,M3.5.0,M10.5.0/3"}});
+        QCOMPARE(own.status, 0);
+        QCOMPARE(own.err, QString());
+        QCOMPARE(own.out, QByteArray("job 13|12|2026 at 10h15m30 a1\n13/12/2026 10-15-35 c1\n"
+                                     "2026-12-13T09:15:45Z z1\njob 13|12|2026 at 10h15m50 a2\n"));
     }
 
     // Standard input has no last change: yearless stamps take the current year,
@@ -463,7 +474,7 @@ class TestCommandLine : public QObject {
         // Every option, from the one table that the parser reads too.
         for (const char* option :
              {"--join=vertical|horizontal|time", "--separator=TEXT", "--output=PATH", "--label",
-              "--since=TIME", "--until=TIME", "--line-end=lf|crlf", "--time-format=PATTERN",
+              "--since=TIME", "--until=TIME", "--line-end=lf|crlf", "--time-format=[FILE=]PATTERN",
               "--window", "-h, --help", "-v, --version"})
             QVERIFY2(help.out.contains(option), option);
         QVERIFY(help.out.startsWith("Usage: varrowby [--join="));
