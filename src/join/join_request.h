@@ -45,6 +45,9 @@ struct JoinRequest {
     // (by their place in the list, from 1) forms of their own.
     std::vector<StampFormInUse> stampForms = builtInStampForms();
     std::map<int, std::vector<StampFormInUse>> stampFormsOf;
+    // Memory for sorting the entries of a file that is not in time order;
+    // beyond it they are sorted in runs on disk.
+    qsizetype sortMemory = qsizetype(32) << 20;
     // "-" names standard input (the command line), not a file of that name.
     bool dashIsStandardInput = false;
     // Where runJoin(request, host) writes: a file replaced only when complete.

@@ -13,6 +13,7 @@
 // at every level alike.
 #include "join/engine_parts.h"
 #include "join/entry_queue.h"
+#include "join/record_parts.h"
 #include "platform/files/io_error.h"
 #include "platform/output/scratch_output.h"
 #include "platform/output/unnamed_file.h"
@@ -38,91 +39,6 @@ int filesAtOnce() {
     constexpr int kKeptForTheProgram = 32;
     return std::clamp((openFileLimit() - kKeptForTheProgram) / 2, 2, kMostAtOnce);
 }
-
-QString temporaryName() {
-    return QStringLiteral("a temporary file in ") + QDir::tempPath();
-}
-
-// A temporary file of one round: the records of a group of files.
-class Part {
-  public:
-    Part() : fd_(openScratchFile(QFile::encodeName(QDir::tempPath()))), error_(errno) {}
-    ~Part() {
-        if (fd_ >= 0) closeFile(fd_);
-    }
-    Part(Part&& other) noexcept : fd_(std::exchange(other.fd_, -1)), error_(other.error_) {}
-    Part(const Part&) = delete;
-    Part& operator=(const Part&) = delete;
-    Part& operator=(Part&&) = delete;
-
-    int handle() const { return fd_; }
-    // Why it could not be made.
-    int error() const { return error_; }
-
-  private:
-    int fd_;
-    int error_;
-};
-
-// Reads a part's records from its start.
-class RecordReader {
-  public:
-    RecordReader(const Part& part, qsizetype bufferSize)
-        : fd_(part.handle()), buffer_(size_t(bufferSize)) {}
-
-    // Moves to the next record: its instant; false at the end or on a read
-    // error (error() then tells).
-    bool next(LogInstant& time) {
-        return take(&time.seconds, sizeof time.seconds) &&
-               take(&time.nanoseconds, sizeof time.nanoseconds);
-    }
-    // The record's bytes into `output`, chunk by chunk; false on a read error.
-    bool copyTo(JoinedOutput& output) {
-        for (;;) {
-            std::uint32_t length = 0;
-            if (!take(&length, sizeof length)) return false;
-            if (length == 0) return true;
-            while (length > 0) {
-                if (begin_ == end_ && !fill()) return false;
-                const auto piece = std::min<std::size_t>(length, end_ - begin_);
-                output.append(buffer_.data() + begin_, qsizetype(piece));
-                begin_ += piece;
-                length -= std::uint32_t(piece);
-            }
-        }
-    }
-    int error() const { return error_; }
-
-  private:
-    bool take(void* into, std::size_t size) {
-        auto* bytes = static_cast<char*>(into);
-        while (size > 0) {
-            if (begin_ == end_ && !fill()) return false;
-            const std::size_t piece = std::min(size, end_ - begin_);
-            std::memcpy(bytes, buffer_.data() + begin_, piece);
-            bytes += piece;
-            size -= piece;
-            begin_ += piece;
-        }
-        return true;
-    }
-    bool fill() {
-        const qint64 got = readAt(fd_, buffer_.data(), buffer_.size(), offset_);
-        if (got < 0) error_ = errno;
-        if (got <= 0) return false;
-        offset_ += got;
-        begin_ = 0;
-        end_ = std::size_t(got);
-        return true;
-    }
-
-    int fd_;
-    std::vector<char> buffer_;
-    std::size_t begin_ = 0;
-    std::size_t end_ = 0;
-    qint64 offset_ = 0;
-    int error_ = 0;
-};
 
 // The parts' records into `output` (records again where it writes records):
 // merged by time, or side by side as rows. Written, Cancelled or Failed.
@@ -155,7 +71,7 @@ JoinOutcome joinParts(const std::vector<Part>& parts, JoinedOutput& output, RunC
             const size_t k = next.pop();
             for (;;) {
                 if (records) output.beginRecord(heads[k]);
-                if (!readers[k].copyTo(output)) return failedReading(k);
+                if (!readers[k].copyTo(&output)) return failedReading(k);
                 if (records) output.endRecord();
                 if (!run.wroteEntry()) return JoinOutcome::Cancelled;
                 if (!advance(k)) return failedReading(k);
@@ -178,7 +94,7 @@ JoinOutcome joinParts(const std::vector<Part>& parts, JoinedOutput& output, RunC
                 else if (records)
                     output.beginRecord({});
                 rowBegun = true;
-                if (!readers[k].copyTo(output)) return failedReading(k);
+                if (!readers[k].copyTo(&output)) return failedReading(k);
                 if (!advance(k)) return failedReading(k);
             }
             if (rowBegun) records ? output.endRecord() : void(output.append(run.request.lineEnd));

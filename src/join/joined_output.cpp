@@ -107,6 +107,17 @@ bool JoinedOutput::commitAppended(qsizetype size) {
     return used_ < kBufferSize ? !failed() : flush();
 }
 
+bool JoinedOutput::takeBack() {
+    if (!ensureOpen()) return false;
+    if (!file_->takeBack()) {
+        fail(file_->error());
+        return false;
+    }
+    used_ = 0;
+    written_ = writtenBack_ = 0;
+    return true;
+}
+
 bool JoinedOutput::commit() {
     if (!flush() || !ensureOpen()) return false;
     if (!file_->commit()) {

@@ -46,6 +46,10 @@ class JoinedOutput {
     }
     bool commit();
     bool failed() const { return failed_; }
+    // Whether everything appended can be dropped to write it again, and doing
+    // so (see OutputFile::takeBack).
+    bool canTakeBack() { return ensureOpen() && file_->canTakeBack(); }
+    bool takeBack();
 
     // Records for a later round of the join (see join_rounds.cpp): each
     // record starts with its instant, every append within it is a chunk (its

@@ -4,6 +4,7 @@
 // grow with a line, an entry or a file.
 #include "join/engine_parts.h"
 #include "join/entry_queue.h"
+#include "join/entry_runs.h"
 #include "join/stamps/stamp_clock.h"
 #include "join/stamps/stamp_learner.h"
 
@@ -27,7 +28,10 @@ class EntryReader {
         : name_(std::move(name)), label_(std::move(label)), lineEnd_(lineEnd), run_(run) {}
 
     const InputName& name() const { return name_; }
-    QString error() const { return reader_.error(); }
+    QString error() const { return sortError_.isEmpty() ? reader_.error() : sortError_; }
+    // An entry came earlier than the one before it in the file: the merge of
+    // the files as they stand is not in time order.
+    bool outOfOrder() const { return outOfOrder_; }
     bool empty() const { return empty_; }
     bool stampless() const { return !clock_; }
     // The instant of the entry to write next.
@@ -61,8 +65,11 @@ class EntryReader {
     }
 
     // Opens the file, learns its stamp and finds its first entry's instant,
-    // then stands at its first line again. False when it cannot be read.
-    bool open(qsizetype bufferSize, bool readAhead, const std::vector<StampFormInUse>& forms) {
+    // then stands at its first line again. When `sortMemory` is given, a file
+    // whose entries are not in time order has them sorted (see EntryRuns)
+    // within that memory. False when it cannot be read.
+    bool open(qsizetype bufferSize, bool readAhead, const std::vector<StampFormInUse>& forms,
+              qsizetype sortMemory = 0) {
         reader_.input().keepForRewind();
         if (!startReading(reader_, name_, bufferSize, run_, readAhead)) return false;
         StampLearner learner(forms);
@@ -90,12 +97,29 @@ class EntryReader {
             if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
             clock_->restart(firstYear_, firstDay_);
             if (first)
-                earliest_ = latest_ = time_ = *first;
+                firstTime_ = earliest_ = latest_ = time_ = *first;
             else
                 clock_.reset();
+            if (clock_ && sortMemory > 0 && !inOrder() && !sortEntries(sortMemory)) return false;
+        }
+        // Merged as it stands, it may have to be read again from its start.
+        if (sortMemory > 0) reader_.input().forgetRewind();
+        return !run_.stopped();
+    }
+
+    // Reads the file again from its start, its entries sorted where they are
+    // not in time order. False when it cannot be read.
+    bool sortFromTheStart(qsizetype sortMemory) {
+        if (!reader_.rewind()) return false;
+        headRead_ = false;
+        outOfOrder_ = false;
+        if (clock_) {
+            clock_->restart(firstYear_, firstDay_);
+            time_ = earliest_ = latest_ = firstTime_;
+            if (!inOrder() && !sortEntries(sortMemory)) return false;
         }
         reader_.input().forgetRewind();
-        return true;
+        return !run_.stopped();
     }
 
     // Writes the entry whose instant is time(): its lines up to the next stamped
@@ -103,7 +127,22 @@ class EntryReader {
     // without stamps is one entry); or passes over it when not `kept`. More
     // when another entry follows.
     Entry write(JoinedOutput& output, bool kept = true) {
-        output_ = kept ? &output : nullptr;
+        if (sorted_) {
+            if (!sorted_->write(kept ? &output : nullptr)) {
+                sortError_ = sorted_->error().reason;
+                return Entry::Ended;
+            }
+            if (sorted_->atEnd()) return Entry::Ended;
+            time_ = sorted_->time();
+            return Entry::More;
+        }
+        return writeTo(kept ? &output : nullptr);
+    }
+
+  private:
+    // The entry whose instant is time() into `sink` (passed over when none).
+    template <class Sink>
+    Entry writeTo(Sink* sink) {
         std::string_view piece;
         bool last = false;
         if (headRead_) {
@@ -113,17 +152,18 @@ class EntryReader {
             for (;;) {
                 if (!reader_.nextLine(piece, last)) return ended();
                 if (clock_ && clock_->instantOf(piece)) break;
-                if (!writeLine(piece, last)) return ended();
+                if (!writeLine(sink, piece, last)) return ended();
             }
         }
         for (;;) {
-            if (!writeLine(piece, last)) return ended();
+            if (!writeLine(sink, piece, last)) return ended();
             if (run_.stopped()) return Entry::Stopped;
             if (!reader_.nextLine(piece, last)) return ended();
             if (const std::optional<LogInstant> stamp = clock_->instantOf(piece)) {
                 head_ = piece;
                 headLast_ = last;
                 headRead_ = true;
+                if (*stamp < time_) outOfOrder_ = true;
                 time_ = *stamp;
                 if (time_ < earliest_) earliest_ = time_;
                 if (latest_ < time_) latest_ = time_;
@@ -132,21 +172,60 @@ class EntryReader {
         }
     }
 
-  private:
     // The reading ended: at the file's end, on a failure, or on a stop.
     Entry ended() const { return run_.stopped() ? Entry::Stopped : Entry::Ended; }
 
     // A line, piece by piece, behind its label and followed by the line end
     // (nothing when the entry is passed over). False when reading or writing failed.
-    bool writeLine(std::string_view piece, bool last) {
-        if (!output_) return last || reader_.skipRest();
-        if (!label_.isEmpty()) output_->append(label_);
-        output_->append(piece.data(), qsizetype(piece.size()));
+    template <class Sink>
+    bool writeLine(Sink* sink, std::string_view piece, bool last) {
+        if (!sink) return last || reader_.skipRest();
+        if (!label_.isEmpty()) sink->append(label_);
+        sink->append(piece.data(), qsizetype(piece.size()));
         while (!last) {
             if (run_.stopped() || !reader_.nextPiece(piece, last)) return false;
-            output_->append(piece.data(), qsizetype(piece.size()));
+            sink->append(piece.data(), qsizetype(piece.size()));
         }
-        return output_->append(lineEnd_);
+        return sink->append(lineEnd_);
+    }
+
+    // Whether the file's entries are in time order, read through once; the
+    // file then stands at its start again.
+    bool inOrder() {
+        std::string_view piece;
+        bool last = false;
+        bool ordered = true;
+        LogInstant previous = kBeforeEveryTime;
+        while (ordered && !run_.stopped() && reader_.nextLine(piece, last)) {
+            if (const std::optional<LogInstant> stamp = clock_->instantOf(piece)) {
+                ordered = !(*stamp < previous);
+                previous = *stamp;
+            }
+            if (!last && !reader_.skipRest()) break;
+        }
+        if (!reader_.rewind()) ordered = true;  // the error is the reader's
+        clock_->restart(firstYear_, firstDay_);
+        return ordered;
+    }
+
+    // The file's entries sorted by time: read once more into runs, which are
+    // then read in place of the file.
+    bool sortEntries(qsizetype memory) {
+        sorted_ = std::make_unique<EntryRuns>(memory);
+        Entry entry = Entry::More;
+        while (entry == Entry::More) {
+            sorted_->begin(time_);
+            entry = writeTo(sorted_.get());
+            sorted_->end();
+        }
+        outOfOrder_ = false;  // as read in file order, not as written
+        if (entry == Entry::Stopped || !reader_.error().isEmpty()) return false;
+        if (!sorted_->finish()) {
+            sortError_ = sorted_->error().reason + QStringLiteral(": ") + sorted_->error().path;
+            return false;
+        }
+        time_ = sorted_->time();
+        return true;
     }
 
     // Stamps without a year take it from the file's last change: its last
@@ -229,7 +308,6 @@ class EntryReader {
     QByteArray label_;
     const QByteArray& lineEnd_;
     RunControl& run_;
-    JoinedOutput* output_ = nullptr;  // where the entry goes; none when passed over
     LineReader reader_;
     std::optional<StampClock> clock_;  // none for a file without stamps
     bool empty_ = false;
@@ -240,18 +318,117 @@ class EntryReader {
     bool regularFile_ = false;
     QByteArray firstLine_;
     LogInstant earliest_, latest_;  // of the stamps read so far
+    LogInstant firstTime_;          // of the first entry
     LogInstant time_ = kBeforeEveryTime;
     // The stamped line that begins the next entry, read and not yet written.
     std::string_view head_;
     bool headLast_ = true;
     bool headRead_ = false;
+    bool outOfOrder_ = false;
+    std::unique_ptr<EntryRuns> sorted_;  // the entries in time order, when sorted
+    QString sortError_;
 };
+
+
+// What the merge tells about the files once they end (read failures, what
+// had to be assumed), held while the merge may still be taken back, so that
+// nothing is told twice.
+class HeldReports {
+  public:
+    HeldReports(JoinHost& host, bool held) : host_(host), held_(held) {}
+    ~HeldReports() {
+        for (const auto& report : reports_) report();
+    }
+    void failed(int step, const InputName& file, const QString& reason) {
+        tell([=, this] { host_.failed(step, IoError{file.shown, 0, reason}); });
+    }
+    void warnings(EntryReader& file) {
+        // Gathered now, told later: the reader may be gone by then.
+        struct Gather final : JoinHost {
+            std::vector<std::pair<QString, StampWarning>> said;
+            Flow beginFile(int, std::optional<InputName>&) override { return Flow::GoOn; }
+            Flow read(qint64) override { return Flow::GoOn; }
+            Flow wroteEntry() override { return Flow::GoOn; }
+            void failed(int, const IoError&) override {}
+            void noTimestamps(const QString&, const QByteArray&) override {}
+            void stampWarning(const QString& name, const StampWarning& warning) override {
+                said.emplace_back(name, warning);
+            }
+        } gather;
+        file.warnAtEnd(gather);
+        for (const auto& [name, warning] : gather.said)
+            tell([=, this] { host_.stampWarning(name, warning); });
+    }
+    // The merge was taken back: what it found is found again.
+    void drop() { reports_.clear(); }
+
+  private:
+    void tell(std::function<void()> report) {
+        if (held_)
+            reports_.push_back(std::move(report));
+        else
+            report();
+    }
+    JoinHost& host_;
+    bool held_;
+    std::vector<std::function<void()>> reports_;
+};
+
+enum class Pass { Written, Failed, Cancelled, OutOfOrder };
+
+// The opened files' entries merged by time into `output`; OutOfOrder as soon
+// as a file gives an entry earlier than the one before it.
+Pass mergeOpened(const std::vector<std::unique_ptr<EntryReader>>& files, JoinedOutput& output,
+                 RunControl& run, HeldReports& reports) {
+    const TimeWindow& window = run.request.timeWindow;
+    EntryQueue next(files.size());
+    for (size_t k = 0; k < files.size(); ++k)
+        next.push(files[k]->time().seconds, files[k]->time().nanoseconds, k);
+    while (!next.empty() && !output.failed()) {
+        const size_t k = next.pop();
+        EntryReader& file = *files[k];
+        // The file goes on while its next entry is still the earliest.
+        for (;;) {
+            // Records of a round keep the entries outside the window too, as
+            // empty ones, entry for entry.
+            const bool kept = !window.bounded() || window.holds(file.time());
+            if (output.writesRecords()) output.beginRecord(file.time());
+            const Entry entry = file.write(output, kept);
+            if (output.writesRecords()) output.endRecord();
+            if (entry == Entry::Stopped || !run.wroteEntry()) return Pass::Cancelled;
+            if (entry == Entry::Ended) {
+                if (!file.error().isEmpty())
+                    reports.failed(join_steps::HorizontalRead, file.name(), file.error());
+                else
+                    reports.warnings(file);
+                break;
+            }
+            if (file.outOfOrder()) return Pass::OutOfOrder;
+            const std::int64_t seconds = file.time().seconds;
+            const std::int32_t nanoseconds = file.time().nanoseconds;
+            if (!next.empty() && comesAfter(seconds, nanoseconds, k, next.top())) {
+                next.push(seconds, nanoseconds, k);
+                break;
+            }
+            if (output.failed()) break;
+        }
+    }
+    return output.failed() ? Pass::Failed : Pass::Written;
+}
 
 }  // namespace
 
+// The files are merged as they stand, which is time order when each file's
+// entries are. The first entry found earlier than the one before it in its
+// file takes back what was written, and the merge starts again with the
+// entries of each file that is out of order sorted (see EntryRuns). Where
+// what was written cannot be taken back (a pipe, a terminal), each file's
+// order is checked before anything is written.
 JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, int last,
                              int& read) {
     const int fileCount = last - first + 1;
+    const bool mayTakeBack = output.canTakeBack();
+    const qsizetype sortMemory = run.request.sortMemory;
     std::vector<std::unique_ptr<EntryReader>> files;
     const qsizetype bufferSize = readerBufferSize(fileCount);
     const std::vector<StampFormInUse>& forms = run.request.stampForms;
@@ -264,7 +441,8 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
             std::make_unique<EntryReader>(*name, run.labelOf(*name), run.request.lineEnd, run);
         const auto own = run.request.stampFormsOf.find(i);
         if (!file->open(bufferSize, readsAhead(fileCount),
-                        own == run.request.stampFormsOf.end() ? forms : own->second)) {
+                        own == run.request.stampFormsOf.end() ? forms : own->second,
+                        mayTakeBack ? 0 : sortMemory)) {
             if (run.stopped()) return JoinOutcome::Cancelled;
             run.failed(join_steps::HorizontalRead, *name, file->error());
             continue;
@@ -276,40 +454,28 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
         if (file->stampless() && window.bounded()) continue;  // no instant: outside any window
         files.push_back(std::move(file));
     }
-
     if (run.stopped()) return JoinOutcome::Cancelled;
-    EntryQueue next(files.size());
-    for (size_t k = 0; k < files.size(); ++k)
-        next.push(files[k]->time().seconds, files[k]->time().nanoseconds, k);
-    while (!next.empty() && !output.failed()) {
-        const size_t k = next.pop();
-        EntryReader& file = *files[k];
-        // The file goes on while its next entry is still the earliest.
-        for (;;) {
-            // Records of a round keep the entries outside the window too, as
-            // empty ones: where an entry goes depends on the entries before it.
-            const bool kept = !window.bounded() || window.holds(file.time());
-            if (output.writesRecords()) output.beginRecord(file.time());
-            const Entry entry = file.write(output, kept);
-            if (output.writesRecords()) output.endRecord();
-            if (entry == Entry::Stopped || !run.wroteEntry()) return JoinOutcome::Cancelled;
-            if (entry == Entry::Ended) {
-                if (!file.error().isEmpty())
-                    run.failed(join_steps::HorizontalRead, file.name(), file.error());
-                else
-                    file.warnAtEnd(run.host);
-                break;
+
+    for (bool sorted = !mayTakeBack;; sorted = true) {
+        HeldReports reports(run.host, !sorted);
+        switch (mergeOpened(files, output, run, reports)) {
+            case Pass::Written: return JoinOutcome::Written;
+            case Pass::Cancelled: return JoinOutcome::Cancelled;
+            case Pass::Failed: return JoinOutcome::Failed;
+            case Pass::OutOfOrder: break;
+        }
+        reports.drop();
+        if (!output.takeBack()) return JoinOutcome::Failed;
+        for (auto file = files.begin(); file != files.end();) {
+            if ((*file)->sortFromTheStart(sortMemory)) {
+                ++file;
+                continue;
             }
-            const std::int64_t seconds = file.time().seconds;
-            const std::int32_t nanoseconds = file.time().nanoseconds;
-            if (!next.empty() && comesAfter(seconds, nanoseconds, k, next.top())) {
-                next.push(seconds, nanoseconds, k);
-                break;
-            }
-            if (output.failed()) break;
+            if (run.stopped()) return JoinOutcome::Cancelled;
+            run.failed(join_steps::HorizontalRead, (*file)->name(), (*file)->error());
+            file = files.erase(file);
         }
     }
-    return output.failed() ? JoinOutcome::Failed : JoinOutcome::Written;
 }
 
 }  // namespace varrowby

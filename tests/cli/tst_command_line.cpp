@@ -427,6 +427,40 @@ class TestCommandLine : public QObject {
             QVERIFY2(help.out.contains(entry), entry);
     }
 
+    // Entries out of order within a file come out in time order, to a pipe
+    // (each file checked first), to a file (taken back and written again) and
+    // from standard input.
+    void outOfOrderEntriesSorted_data() {
+        QTest::addColumn<bool>("toFile");
+        QTest::addColumn<bool>("fromStandardInput");
+        QTest::newRow("to a pipe") << false << false;
+        QTest::newRow("to a file") << true << false;
+        QTest::newRow("from standard input, to a pipe") << false << true;
+        QTest::newRow("from standard input, to a file") << true << true;
+    }
+    void outOfOrderEntriesSorted() {
+        QFETCH(bool, toFile);
+        QFETCH(bool, fromStandardInput);
+        Files f;
+        // A web server writes a request's line when it ends, stamped with its start.
+        const QByteArray late = "10.0.0.1 - - [13/Dec/2026:10:00:09 +0000] \"GET /slow\" 200\n"
+                                "10.0.0.2 - - [13/Dec/2026:10:00:02 +0000] \"GET /a\" 200\n"
+                                "10.0.0.3 - - [13/Dec/2026:10:00:05 +0000] \"GET /b\" 200\n";
+        const QString web = writeFile(f.path("access.log"), late);
+        const QString app = writeFile(f.path("app.log"), "2026-12-13T10:00:04Z app\n");
+        const QString out = f.path("joined.log");
+        QStringList arguments{"--join=time", fromStandardInput ? QStringLiteral("-") : web, app};
+        if (toFile) arguments << "--output=" + out;
+        const Run run = runProgram(arguments, fromStandardInput ? late : QByteArray());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(toFile ? readFile(out) : run.out,
+                 QByteArray("10.0.0.2 - - [13/Dec/2026:10:00:02 +0000] \"GET /a\" 200\n"
+                            "2026-12-13T10:00:04Z app\n"
+                            "10.0.0.3 - - [13/Dec/2026:10:00:05 +0000] \"GET /b\" 200\n"
+                            "10.0.0.1 - - [13/Dec/2026:10:00:09 +0000] \"GET /slow\" 200\n"));
+    }
+
     // A form no built-in reader knows, named by a pattern.
     void timeFormat() {
         Files f;

@@ -406,12 +406,18 @@ class TestJoinEngine : public QObject {
             << QByteArray(
                    "2026-12-13T11:00:00+01:00 a1\r\n2026-12-13T10:00:00Z a2\r\n"
                    "2026-12-13T10:00:00Z b1\r\n");
-        QTest::newRow("a file that goes back in time is not re-sorted")
-            << Files{"2026-12-13T10:00:05Z a1\n2026-12-13T10:00:01Z a2\n",
+        QTest::newRow("a file that goes back in time is put in time order")
+            << Files{"2026-12-13T10:00:05Z a1\n  more of a1\n2026-12-13T10:00:01Z a2\n",
                      "2026-12-13T10:00:03Z b1\n"}
             << QByteArray(
-                   "2026-12-13T10:00:03Z b1\r\n2026-12-13T10:00:05Z a1\r\n"
-                   "2026-12-13T10:00:01Z a2\r\n");
+                   "2026-12-13T10:00:01Z a2\r\n2026-12-13T10:00:03Z b1\r\n"
+                   "2026-12-13T10:00:05Z a1\r\n  more of a1\r\n");
+        QTest::newRow("out of order: equal times keep list order, then file order")
+            << Files{"2026-12-13T10:00:05Z a1\n2026-12-13T10:00:03Z a2\n2026-12-13T10:00:03Z a3\n",
+                     "2026-12-13T10:00:03Z b1\n"}
+            << QByteArray(
+                   "2026-12-13T10:00:03Z a2\r\n2026-12-13T10:00:03Z a3\r\n"
+                   "2026-12-13T10:00:03Z b1\r\n2026-12-13T10:00:05Z a1\r\n");
         QTest::newRow("bytes are never decoded")
             << Files{QByteArray("2026-12-13T10:00:02Z caf\xe9 \0 nul\n\xff\xfe\rcr\n", 38),
                      "2026-12-13T10:00:01Z b1"}
@@ -431,6 +437,66 @@ class TestJoinEngine : public QObject {
         QCOMPARE(mergeFiles(int(files.size()), output, callbacks), JoinOutcome::Written);
         QCOMPARE(callbacks.failures, QStringList());
         QCOMPARE(readFile(output), joined);
+    }
+
+    // Files whose entries go back and forth in time come out in true time
+    // order: a stable sort by instant, equal instants in list order and then
+    // in file order; in memory, in runs on disk when the memory is small
+    // (more runs than are merged at once, and an entry larger than the memory).
+    void trueTimeOrder_data() {
+        QTest::addColumn<qsizetype>("memory");
+        QTest::addColumn<int>("bigEntry");  // bytes of one entry's continuation line
+        QTest::newRow("in memory") << qsizetype(32) << 0;
+        QTest::newRow("runs on disk, merged in steps") << qsizetype(512) << 0;
+        QTest::newRow("an entry larger than the memory") << qsizetype(512) << 20000;
+    }
+    void trueTimeOrder() {
+        QFETCH(qsizetype, memory);
+        QFETCH(int, bigEntry);
+        struct Stamped {
+            qint64 seconds;
+            int file, position;
+            QByteArray bytes;
+        };
+        std::vector<Stamped> all;
+        QRandomGenerator random(1213);
+        QByteArray contents[3];
+        for (int file = 0; file < 3; ++file) {
+            for (int k = 0; k < 600; ++k) {
+                // File 1 is in order; the others step back now and then, by
+                // up to a minute, with many equal seconds.
+                const qint64 seconds = file == 1 ? k * 3 : k * 3 - qint64(random.bounded(60)) / 2 * 2;
+                QByteArray entry = QDateTime::fromSecsSinceEpoch(1796169600 + seconds, Qt::UTC)
+                                       .toString(Qt::ISODate)
+                                       .toLatin1() +
+                                   " f" + QByteArray::number(file) + " e" + QByteArray::number(k) +
+                                   "\n";
+                if (k % 7 == 0) entry += "  continued " + QByteArray::number(k) + "\n";
+                if (bigEntry && file == 0 && k == 300) entry += QByteArray(bigEntry, 'x') + "\n";
+                contents[file] += entry;
+                all.push_back({seconds, file, k, entry});
+            }
+        }
+        std::stable_sort(all.begin(), all.end(), [](const Stamped& a, const Stamped& b) {
+            return a.seconds != b.seconds ? a.seconds < b.seconds
+                                          : (a.file != b.file ? a.file < b.file : a.position < b.position);
+        });
+        QByteArray expected;
+        for (const Stamped& entry : all) expected += entry.bytes;
+        expected.replace("\n", "\r\n");
+
+        QTemporaryDir dir;
+        ListCallbacks callbacks;
+        for (int file = 0; file < 3; ++file)
+            callbacks.paths << writeFile(dir.filePath(QString::number(file)), contents[file]);
+        JoinRequest request;
+        request.direction = JoinDirection::ByTime;
+        request.fileCount = 3;
+        request.sortMemory = memory == 32 ? request.sortMemory : memory;
+        request.outputPath = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(runJoin(request, callbacks), JoinOutcome::Written);
+        QCOMPARE(callbacks.failures, QStringList());
+        QCOMPARE(readFile(request.outputPath), expected);
     }
 
     // Every stamp form, its log cut into two files by blocks of three entries

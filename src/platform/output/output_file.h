@@ -28,7 +28,16 @@ class OutputFile {
     // end, or to a pipe, a terminal or a device. An input that is this file
     // would read what the run writes.
     virtual std::optional<FileIdentity> fileWrittenInto() const = 0;
+    // Whether what was written can be taken back to write it again (a file,
+    // or the null device, which keeps nothing), and doing so; false for a
+    // pipe, a terminal or another device, whose reader has it already.
+    virtual bool canTakeBack() const = 0;
+    virtual bool takeBack() = 0;
 };
+
+// The same for a descriptor written from `start` on.
+bool canTakeBackWrites(int fd);
+bool takeBackWrites(int fd, qint64 start);
 
 // Standard output, written as it comes (a pipe, a terminal or a file).
 std::unique_ptr<OutputFile> standardOutput();

@@ -1,5 +1,6 @@
 #include "platform/output/replacing_file.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/file.h>
@@ -135,6 +136,7 @@ bool ReplacingFile::open() {
         fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
         if (fd_ < 0) return fail(errno);
         writtenInto_ = true;
+        start_ = std::max<qint64>(::lseek(fd_, 0, SEEK_CUR), 0);
         return true;
     }
     // A link named like the target stays a link: what it names is replaced,
@@ -216,6 +218,13 @@ qint64 ReplacingFile::write(const char* data, qint64 size) {
     }
     size_ += written;
     return written;
+}
+
+bool ReplacingFile::takeBack() {
+    if (fd_ < 0) return false;
+    if (!takeBackWrites(fd_, writtenInto_ ? start_ : 0)) return fail(errno);
+    size_ = 0;
+    return true;
 }
 
 bool ReplacingFile::commit() {

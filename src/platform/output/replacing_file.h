@@ -46,6 +46,8 @@ class ReplacingFile : public OutputFile {
     // What is written into as it comes. A result staged for a copy in place
     // touches its target only at commit, after every input was read.
     std::optional<FileIdentity> fileWrittenInto() const override;
+    bool canTakeBack() const override { return fd_ >= 0 && canTakeBackWrites(fd_); }
+    bool takeBack() override;
 
   private:
     bool fail(int error);
@@ -67,6 +69,7 @@ class ReplacingFile : public OutputFile {
     bool unnamed_ = false;
     bool hadEarlier_ = false;
     qint64 size_ = 0;
+    qint64 start_ = 0;  // where writing began in a file written into
     IoError error_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/output/scratch_output.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace varrowby {
@@ -14,6 +16,20 @@ qint64 ScratchOutput::write(const char* data, qint64 size) {
     if (written < 0) return fail(errno) ? 0 : -1;
     if (written == 0 && size > 0) return fail(ENOSPC) ? 0 : -1;
     return written;
+}
+
+bool canTakeBackWrites(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return false;
+    return S_ISREG(info.st_mode) || (S_ISCHR(info.st_mode) && info.st_rdev == makedev(1, 3));
+}
+
+bool takeBackWrites(int fd, qint64 start) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return false;
+    if (S_ISCHR(info.st_mode) && info.st_rdev == makedev(1, 3)) return true;  // /dev/null
+    if (!S_ISREG(info.st_mode)) return false;
+    return ::ftruncate(fd, start) == 0 && ::lseek(fd, start, SEEK_SET) == start;
 }
 
 }  // namespace varrowby

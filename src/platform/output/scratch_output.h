@@ -17,6 +17,8 @@ class ScratchOutput : public OutputFile {
     int handle() const override { return fd_; }
     const IoError& error() const override { return error_; }
     std::optional<FileIdentity> fileWrittenInto() const override { return std::nullopt; }
+    bool canTakeBack() const override { return true; }
+    bool takeBack() override { return takeBackWrites(fd_, 0) || fail(errno); }
 
   private:
     bool fail(int number);

@@ -1,6 +1,7 @@
 #include "platform/files/io_error.h"
 #include "platform/output/output_file.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace varrowby {
@@ -10,7 +11,10 @@ namespace {
 // Streamed as it comes, as the standard tools do: nothing to put in place.
 class StandardOutput : public OutputFile {
   public:
-    bool open() override { return true; }
+    bool open() override {
+        start_ = ::lseek(STDOUT_FILENO, 0, SEEK_CUR);
+        return true;
+    }
     qint64 write(const char* data, qint64 size) override {
         const ssize_t written =
             retryOnInterrupt([&] { return ::write(STDOUT_FILENO, data, size_t(size)); });
@@ -26,8 +30,16 @@ class StandardOutput : public OutputFile {
         return regularFileIdentity(STDOUT_FILENO);
     }
 
+    bool canTakeBack() const override { return canTakeBackWrites(STDOUT_FILENO); }
+    bool takeBack() override {
+        if (takeBackWrites(STDOUT_FILENO, std::max<qint64>(start_, 0))) return true;
+        error_ = IoError::fromNumber(errno);
+        return false;
+    }
+
   private:
     IoError error_;
+    qint64 start_ = 0;  // where writing began in a file
 };
 
 }  // namespace

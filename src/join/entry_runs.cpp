@@ -1,0 +1,175 @@
+#include "join/entry_runs.h"
+
+#include "join/engine_parts.h"
+#include "platform/output/scratch_output.h"
+
+#include <algorithm>
+
+namespace varrowby {
+
+namespace {
+// Runs merged at once; beyond that they are first merged into one.
+constexpr std::size_t kRunsAtOnce = 64;
+}  // namespace
+
+qsizetype EntryRuns::used() const {
+    return qsizetype(bytes_.size() + entries_.size() * sizeof(Entry));
+}
+
+bool EntryRuns::fail(int number) {
+    if (!failed_) error_ = IoError::fromNumber(number, temporaryName());
+    failed_ = true;
+    return false;
+}
+
+void EntryRuns::begin(const LogInstant& time) {
+    // Grown once to the whole memory, not by doubling past it.
+    if (bytes_.capacity() == 0) bytes_.reserve(std::size_t(memory_));
+    Entry entry;
+    entry.time = time;
+    entry.offset = qsizetype(bytes_.size());
+    entries_.push_back(entry);
+    inEntry_ = true;
+}
+
+bool EntryRuns::append(const char* data, qsizetype size) {
+    if (failed_) return false;
+    if (bigRun_) return bigRun_->append(data, size) || fail(bigRun_->error().number);
+    bytes_.insert(bytes_.end(), data, data + size);
+    entries_.back().size += size;
+    if (used() < memory_) return true;
+    // Memory is full: the entries before this one go out as a run; this one
+    // too when it is that large by itself.
+    const Entry current = entries_.back();
+    entries_.pop_back();
+    if (!entries_.empty() && !writeRun(false)) return false;
+    std::copy(bytes_.begin() + current.offset, bytes_.begin() + current.offset + current.size,
+              bytes_.begin());
+    bytes_.resize(std::size_t(current.size));
+    entries_.push_back({current.time, 0, current.size});
+    return current.size * 4 < memory_ || writeBigEntry();
+}
+
+void EntryRuns::end() {
+    inEntry_ = false;
+    if (!bigRun_) return;
+    bigRun_->endRecord();
+    if (!bigRun_->commit()) fail(bigRun_->error().number);
+    bigRun_.reset();
+    runs_.push_back(std::move(*bigPart_));
+    bigPart_.reset();
+    if (runs_.size() >= kRunsAtOnce) mergeRuns();
+}
+
+// The entry begun so far starts a run of its own, which takes the rest of it
+// as it comes.
+bool EntryRuns::writeBigEntry() {
+    const Entry entry = entries_.back();
+    entries_.clear();
+    bigPart_ = std::make_unique<Part>();
+    if (bigPart_->handle() < 0) return fail(bigPart_->error());
+    bigRun_ = std::make_unique<JoinedOutput>(std::make_unique<ScratchOutput>(bigPart_->handle()),
+                                             temporaryName());
+    bigRun_->writeRecords();
+    bigRun_->beginRecord(entry.time);
+    const bool written = bigRun_->append(bytes_.data() + entry.offset, entry.size);
+    bytes_.clear();
+    return written || fail(bigRun_->error().number);
+}
+
+// The entries in memory, sorted, out to a new run; their bytes stay unless
+// `clearBytes`.
+bool EntryRuns::writeRun(bool clearBytes) {
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.time < b.time; });
+    Part part;
+    if (part.handle() < 0) return fail(part.error());
+    JoinedOutput run(std::make_unique<ScratchOutput>(part.handle()), temporaryName());
+    run.writeRecords();
+    for (const Entry& entry : entries_) {
+        run.beginRecord(entry.time);
+        run.append(bytes_.data() + entry.offset, entry.size);
+        run.endRecord();
+    }
+    if (!run.commit()) return fail(run.error().number);
+    runs_.push_back(std::move(part));
+    entries_.clear();
+    if (clearBytes) bytes_.clear();
+    if (runs_.size() >= kRunsAtOnce) return mergeRuns();
+    return true;
+}
+
+// Too many runs to read at once: merged into one, which keeps their order.
+bool EntryRuns::mergeRuns() {
+    Part part;
+    if (part.handle() < 0) return fail(part.error());
+    JoinedOutput merged(std::make_unique<ScratchOutput>(part.handle()), temporaryName());
+    merged.writeRecords();
+    std::vector<RecordReader> readers;
+    readers.reserve(runs_.size());
+    const qsizetype bufferSize = readerBufferSize(int(runs_.size()));
+    for (const Part& run : runs_) readers.emplace_back(run, bufferSize);
+    std::vector<LogInstant> heads(readers.size());
+    EntryQueue queue(readers.size());
+    for (std::size_t k = 0; k < readers.size(); ++k) {
+        if (readers[k].next(heads[k]))
+            queue.push(heads[k].seconds, heads[k].nanoseconds, k);
+        else if (readers[k].error())
+            return fail(readers[k].error());
+    }
+    while (!queue.empty()) {
+        const std::size_t k = queue.pop();
+        merged.beginRecord(heads[k]);
+        if (!readers[k].copyTo(&merged)) return fail(readers[k].error() ? readers[k].error() : EIO);
+        merged.endRecord();
+        if (readers[k].next(heads[k]))
+            queue.push(heads[k].seconds, heads[k].nanoseconds, k);
+        else if (readers[k].error())
+            return fail(readers[k].error());
+    }
+    if (!merged.commit()) return fail(merged.error().number);
+    runs_.clear();
+    runs_.push_back(std::move(part));
+    return true;
+}
+
+bool EntryRuns::finish() {
+    if (failed_) return false;
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.time < b.time; });
+    if (runs_.empty()) return true;  // read from memory
+    if (!entries_.empty() && !writeRun(true)) return false;
+    readers_.reserve(runs_.size());
+    const qsizetype bufferSize = readerBufferSize(int(runs_.size()));
+    for (const Part& run : runs_) readers_.emplace_back(run, bufferSize);
+    heads_.resize(readers_.size());
+    queue_.emplace(readers_.size());
+    for (std::size_t k = 0; k < readers_.size(); ++k) {
+        if (readers_[k].next(heads_[k]))
+            queue_->push(heads_[k].seconds, heads_[k].nanoseconds, k);
+        else if (readers_[k].error())
+            return fail(readers_[k].error());
+    }
+    return true;
+}
+
+LogInstant EntryRuns::time() const {
+    return queue_ ? queue_->top().time : entries_[next_].time;
+}
+
+bool EntryRuns::write(JoinedOutput* output) {
+    if (!queue_) {
+        const Entry& entry = entries_[next_++];
+        if (output) output->append(bytes_.data() + entry.offset, entry.size);
+        return true;
+    }
+    const std::size_t k = queue_->pop();
+    if (!readers_[k].copyTo(output)) return fail(readers_[k].error() ? readers_[k].error() : EIO);
+    if (readers_[k].next(heads_[k]))
+        queue_->push(heads_[k].seconds, heads_[k].nanoseconds, k);
+    else if (readers_[k].error())
+        return fail(readers_[k].error());
+    return true;
+}
+
+}  // namespace varrowby

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "join/entry_queue.h"
+#include "join/record_parts.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace varrowby {
+
+// One file's entries put in time order, in bounded memory, as sort does: the
+// entries are taken in file order and gathered in memory; each time the
+// memory is full they are sorted and written out as a run to a temporary file
+// without a name, and the runs are merged as they are read. The order is
+// stable: entries of one instant stay in file order. A file whose entries all
+// fit in memory is never written out.
+class EntryRuns {
+  public:
+    explicit EntryRuns(qsizetype memory) : memory_(memory) {}
+
+    // Taking the entries, in file order: each begins, has its bytes appended
+    // (as they are to be written, line ends included) and ends.
+    void begin(const LogInstant& time);
+    bool append(const char* data, qsizetype size);
+    bool append(const QByteArray& bytes) { return append(bytes.constData(), bytes.size()); }
+    void end();
+    // No more entries: reading begins. False when a run could not be written.
+    bool finish();
+
+    // Reading, earliest first: whether an entry is left, its instant, and its
+    // bytes into `output` (passed over when none) before moving to the next.
+    bool atEnd() const { return queue_ ? queue_->empty() : next_ >= entries_.size(); }
+    LogInstant time() const;
+    bool write(JoinedOutput* output);
+
+    // Why a run could not be written or read back.
+    const IoError& error() const { return error_; }
+
+  private:
+    struct Entry {
+        LogInstant time;
+        qsizetype offset = 0;
+        qsizetype size = 0;
+    };
+    qsizetype used() const;
+    bool writeRun(bool clearBytes);
+    bool writeBigEntry();
+    bool mergeRuns();
+    bool fail(int number);
+
+    qsizetype memory_;
+    std::vector<char> bytes_;
+    std::vector<Entry> entries_;
+    bool inEntry_ = false;
+    // An entry larger than a quarter of the memory goes to a run of its own
+    // as it comes.
+    std::unique_ptr<Part> bigPart_;
+    std::unique_ptr<JoinedOutput> bigRun_;
+    std::vector<Part> runs_;
+    // Reading: from memory, or the runs' heads in a queue.
+    std::size_t next_ = 0;
+    std::vector<RecordReader> readers_;
+    std::vector<LogInstant> heads_;
+    std::optional<EntryQueue> queue_;
+    IoError error_;
+    bool failed_ = false;
+};
+
+}  // namespace varrowby
