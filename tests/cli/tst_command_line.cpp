@@ -461,6 +461,28 @@ class TestCommandLine : public QObject {
                             "10.0.0.1 - - [13/Dec/2026:10:00:09 +0000] \"GET /slow\" 200\n"));
     }
 
+    // Times of day without a date (strace -tt) take the date of the file's last
+    // change, a day forward at each turn past midnight, so that the last one is
+    // not after that change.
+    void timesOfDayAcrossMidnight() {
+        Files f;
+        const QString times = writeFile(f.path("trace.log"), "23:59:58.100000 open(\"a\")\n"
+                                                             "23:59:59.900000 read(3)\n"
+                                                             "00:00:01.000000 close(3)\n");
+        QFile file(times);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 13), QTime(0, 5), Qt::UTC),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        const QString dated = writeFile(f.path("app.log"), "2026-12-12T23:59:59Z app a\n"
+                                                           "2026-12-13T00:00:00Z app b\n");
+        const Run run = runProgram({"--join=time", times, dated}, {}, {}, {{"TZ", "UTC"}});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray("23:59:58.100000 open(\"a\")\n2026-12-12T23:59:59Z app a\n"
+                                     "23:59:59.900000 read(3)\n2026-12-13T00:00:00Z app b\n"
+                                     "00:00:01.000000 close(3)\n"));
+    }
+
     // A form no built-in reader knows, named by a pattern.
     void timeFormat() {
         Files f;

@@ -37,7 +37,8 @@ std::int64_t DayTracker::dayOf(int secondOfDay) {
 }
 
 std::size_t StampClock::start(std::string_view line) const {
-    return form_.wholeLine ? 0 : placeStart(line, field_, token_);
+    if (form_.wholeLine || (field_ == 0 && token_ == 0)) return 0;
+    return placeStart(line, field_, token_);
 }
 
 std::size_t StampClock::read(std::string_view line, std::size_t at, StampFields& f) const {
