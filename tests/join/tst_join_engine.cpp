@@ -524,6 +524,30 @@ class TestJoinEngine : public QObject {
         QTest::newRow("Unix milliseconds") << "epoch-ms";
         QTest::newRow("web server") << "'10.0.0.1 - - ['dd/MMM/yyyy:HH:mm:ss' +0000]'";
         QTest::newRow("after prefix fields") << "'host-a 42 INFO 'yyyy-MM-dd HH:mm:ss";
+        QTest::newRow("zone abbreviation") << "yyyy-MM-dd HH:mm:ss.zzz' PDT [7] LOG:'";
+        QTest::newRow("zone database name") << "yyyy-MM-dd HH:mm:ss' Europe/Berlin'";
+        QTest::newRow("two blanks") << "yyyy-MM-dd'  'HH:mm:ss";
+        QTest::newRow("day first, dashes, offset") << "dd-MM-yyyy HH:mm:ss' +0300'";
+        QTest::newRow("month first, slashes") << "MM/dd/yyyy HH:mm:ss";
+        QTest::newRow("year first, dots") << "yyyy.MM.dd HH:mm:ss";
+        QTest::newRow("12-hour clock") << "MMM d, yyyy h:mm:ss AP";
+        QTest::newRow("pid and role, day and month name") << "'5127:M 'dd MMM HH:mm:ss.zzz";
+        QTest::newRow("level letter and month-day") << "'I'MMdd HH:mm:ss.zzz'000 4242 srv.cc:7]'";
+        QTest::newRow("month name, day, short year") << "MMM-dd-yy HH:mm:ss";
+        QTest::newRow("month name, day, year") << "MMM dd yyyy HH:mm:ss";
+        QTest::newRow("weekday and comma") << "ddd, d MMM yyyy HH:mm:ss' +0000'";
+        QTest::newRow("ctime, zone before the year") << "ddd MMM dd HH:mm:ss' CET 'yyyy";
+        QTest::newRow("day first in brackets") << "'['dd/MMM/yyyy HH:mm:ss']'";
+        QTest::newRow("dash between date and time") << "'L 'MM/dd/yyyy' - 'HH:mm:ss':'";
+        QTest::newRow("colons in the date") << "yyyy:MM:dd-HH:mm:ss':'";
+        QTest::newRow("::-separated prefix") << "'MainThread::INFO::'yyyy-MM-dd HH:mm:ss,zzz'::'";
+        QTest::newRow("XML attribute") << "'<evt ts=\"'yyyy-MM-dd'T'HH:mm:ss.zzz'\"'";
+        QTest::newRow("JSON line") << "'{\"level\":\"info\",\"ts\":\"'yyyy-MM-dd'T'HH:mm:ss.zzz'Z\"}'";
+        QTest::newRow("key=value line") << "'level=info time=\"'yyyy-MM-dd'T'HH:mm:ss.zzz'Z\"'";
+        QTest::newRow("time of day alone") << "HH:mm:ss.zzz'000'";
+        QTest::newRow("audit record") << "audit";
+        QTest::newRow("TAI64N") << "tai64n";
+        QTest::newRow("Unix microseconds in brackets") << "epoch-us";
     }
     void everyFormMergedBack() {
         QFETCH(QString, form);
@@ -538,6 +562,18 @@ class TestJoinEngine : public QObject {
                                                                        .arg(at.time().minute())
                                                                        .arg(at.time().second())
                                                                        .arg(at.time().msec());
+            else if (form == QStringLiteral("epoch-us"))
+                stamp = QStringLiteral("[%1]").arg(at.toMSecsSinceEpoch() * 1000 + entry % 1000);
+            else if (form == QStringLiteral("audit"))
+                stamp = QStringLiteral("type=SYSCALL msg=audit(%1.%2:%3):")
+                            .arg(at.toSecsSinceEpoch())
+                            .arg(at.time().msec(), 3, 10, QLatin1Char('0'))
+                            .arg(4000 + entry);
+            else if (form == QStringLiteral("tai64n"))
+                stamp = QStringLiteral("@%1%2")
+                            .arg(quint64(0x400000000000000aULL) + quint64(at.toSecsSinceEpoch()), 16,
+                                 16, QLatin1Char('0'))
+                            .arg(at.time().msec() * 1000000, 8, 16, QLatin1Char('0'));
             else if (form.startsWith(QStringLiteral("epoch")))
                 stamp = form == QStringLiteral("epoch")
                             ? QString::number(at.toSecsSinceEpoch()) + QLatin1Char('.') +
