@@ -14,7 +14,8 @@ VARROWBY="$VARROWBY_ROOT/build/varrowby"
 export LC_ALL=C
 
 # make_set <folder> <files> <bytes per file> <shape>: files whose k-th lines
-# interleave in list order. Shapes: iso (about 100-byte lines), unix, syslog,
+# interleave in list order. Shapes: iso (about 100-byte lines), unix (with
+# microseconds), syslog, web (a web server's access log), json (JSON lines),
 # short (20-byte lines), long (2 MB lines), entries (1 to 256 lines each).
 make_set() {
     local dir="$1" files="$2" bytes="$3" shape="$4"
@@ -29,6 +30,8 @@ make_set() {
                 if (shape == "unix") line = sprintf("%d.%06d worker-%03d handled request %09d in %4d ms ok", 1765620000 + int(s / 1000), s % 1000 * 1000, s % 512, s, s % 9973)
                 else if (shape == "syslog") line = sprintf("Dec %2d %02d:%02d:%02d host app[%d]: handled request %09d in %4d ms", 13 + int(s / 86400000), int(s / 3600000) % 24, int(s / 60000) % 60, int(s / 1000) % 60, s % 977, s, s % 9973)
                 else if (shape == "short") line = sprintf("%d %08d", 1700000000 + s, s % 100000000)
+                else if (shape == "web") line = sprintf("10.0.%d.%d - - [%02d/Dec/2026:%02d:%02d:%02d +0000] \"GET /r/%09d HTTP/1.1\" 200 %d", s % 256, k % 256, 13 + int(s / 86400000), int(s / 3600000) % 24, int(s / 60000) % 60, int(s / 1000) % 60, s, s % 9973)
+                else if (shape == "json") line = sprintf("{\"ts\":\"2026-12-13T%02d:%02d:%02d.%03dZ\",\"level\":\"info\",\"worker\":%d,\"msg\":\"handled request %09d in %d ms\"}", int(s / 3600000) % 24, int(s / 60000) % 60, int(s / 1000) % 60, s % 1000, s % 512, s, s % 9973)
                 else {
                     line = sprintf("2026-12-13T%02d:%02d:%02d.%03dZ worker-%03d handled request %09d in %4d ms ok", int(s / 3600000) % 24, int(s / 60000) % 60, int(s / 1000) % 60, s % 1000, s % 512, s, s % 9973)
                     if (shape == "long") line = line " " substr(pad, 1, 2000000)
@@ -53,6 +56,8 @@ make_set long-4 4 100000000 long
 make_set entries-4 4 100000000 entries
 make_set unix-4 4 100000000 unix
 make_set syslog-4 4 100000000 syslog
+make_set web-4 4 100000000 web
+make_set json-4 4 100000000 json
 cat */f*.log > /dev/null
 
 for files in 4 64 512 4096; do
@@ -69,18 +74,24 @@ ratio "merge, Unix time vs the ISO merge" "$VARROWBY --join=time iso-4/f*.log > 
     "$VARROWBY --join=time unix-4/f*.log > /dev/null" "<= 1.3"
 ratio "merge, syslog vs the ISO merge" "$VARROWBY --join=time iso-4/f*.log > /dev/null" \
     "$VARROWBY --join=time syslog-4/f*.log > /dev/null" "<= 1.3"
+ratio "merge, web-server stamps vs the ISO merge" "$VARROWBY --join=time iso-4/f*.log > /dev/null" \
+    "$VARROWBY --join=time web-4/f*.log > /dev/null" "<= 1.3"
+ratio "merge, JSON lines vs the ISO merge" "$VARROWBY --join=time iso-4/f*.log > /dev/null" \
+    "$VARROWBY --join=time json-4/f*.log > /dev/null" "<= 1.3"
 for files in 64 512; do
     ratio "horizontal, $files files vs paste -d," "paste -d, iso-$files/f*.log > /dev/null" \
         "$VARROWBY --join=horizontal --separator=, iso-$files/f*.log > /dev/null" "<= 0.5"
 done
 
-# The first byte of a syslog merge: stamps without a year need no pass through.
+# The first byte of a syslog merge into a pipe: stamps without a year need no
+# pass through, but each file's order is checked before anything goes into a
+# pipe, which cannot take back what it was given.
 first=$(hyperfine -N -w 1 -r "$runs" --export-json "$BENCH_DATA/first.json" \
     "bash -c '$VARROWBY --join=time syslog-4/f*.log | head -c 1 > /dev/null'" >/dev/null &&
     mean_seconds "$BENCH_DATA/first.json" 0)
 awk -v s="$first" 'BEGIN { printf "first byte of a 400 MB syslog merge %.0f ms (bar 50 ms)\n", s * 1000 }'
 
-for set in iso-4 iso-4096 long-4; do
+for set in iso-4 iso-4096 long-4 json-4; do
     for join in time horizontal; do
         peak_kb=$(/usr/bin/time -f %M "$VARROWBY" --join=$join $set/f*.log 2>&1 >/dev/null | tail -1)
         awk -v s="$set" -v j="$join" -v p="$peak_kb" \

@@ -38,7 +38,7 @@ std::size_t readCount(std::string_view text, StampFields& f) {
             f.epochSeconds = value;
             if ((charIs(text, at, '.') || charIs(text, at, ',')) && at + 1 < text.size() &&
                 isDigit(text[at + 1])) {
-                ++at;
+                f.fractionAt = ++at;
                 fractionDigits(text, at, f);
             }
             break;

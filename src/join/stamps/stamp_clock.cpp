@@ -64,6 +64,8 @@ std::optional<LogInstant> StampClock::instantOf(std::string_view line) {
     if (!haveLast_) {
     } else if (!minuteText_.empty()) {
         if (const std::optional<LogInstant> same = sameMinute(text)) return same;
+    } else if (!secondText_.empty()) {
+        if (const std::optional<LogInstant> same = sameSecond(text)) return same;
     } else if (text.size() >= lastText_.size() &&
                std::memcmp(text.data(), lastText_.data(), lastText_.size()) == 0 &&
                (!lastTextEndsLine_ || text.size() == lastText_.size())) {
@@ -79,6 +81,7 @@ std::optional<LogInstant> StampClock::instantOf(std::string_view line) {
     haveLast_ = true;
     if (fields.secondsAt > 0) {
         const std::size_t secondsAt = fields.secondsAt;
+        secondText_.clear();
         minuteText_.assign(text.data(), secondsAt);
         minuteSeconds_ = instant.seconds - fields.second;
         std::size_t fractionEnd = secondsAt + 2;
@@ -91,12 +94,33 @@ std::optional<LogInstant> StampClock::instantOf(std::string_view line) {
             stamps::fraction(text, fractionEnd, ignored);
         }
         zoneText_.assign(text.data() + fractionEnd, taken - fractionEnd);
+    } else if (fields.isEpoch && fields.fractionAt > 0) {
+        minuteText_.clear();
+        secondText_.assign(text.data(), fields.fractionAt);
+        secondSeconds_ = instant.seconds;
+        afterFraction_.reset();
+        if (taken < text.size()) afterFraction_ = text[taken];
     } else {
         minuteText_.clear();
+        secondText_.clear();
         rememberText(text, taken);
         lastInstant_ = instant;
     }
     return instant;
+}
+
+// A count of the same second as the one before: only the fraction to read.
+std::optional<LogInstant> StampClock::sameSecond(std::string_view text) const {
+    const std::size_t n = secondText_.size();
+    if (text.size() <= n || std::memcmp(text.data(), secondText_.data(), n) != 0 ||
+        !stamps::isDigit(text[n]))
+        return std::nullopt;
+    std::size_t at = n;
+    StampFields fraction;
+    stamps::fractionDigits(text, at, fraction);
+    if (afterFraction_ ? (at >= text.size() || text[at] != *afterFraction_) : at != text.size())
+        return std::nullopt;
+    return LogInstant{secondSeconds_, fraction.nanoseconds};
 }
 
 // A stamp of the same minute as the one before, with the same zone: only the
@@ -154,6 +178,7 @@ void StampClock::restart(int firstYear, std::int64_t firstDay) {
     haveLast_ = false;
     latest_ = kBeforeEveryTime;
     minuteText_.clear();
+    secondText_.clear();
 }
 
 namespace {

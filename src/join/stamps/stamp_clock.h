@@ -78,6 +78,7 @@ class StampClock {
     std::int64_t localOffset(std::int64_t minute, const StampFields& f, std::int64_t localSeconds);
     void rememberText(std::string_view text, std::size_t taken);
     std::optional<LogInstant> sameMinute(std::string_view text) const;
+    std::optional<LogInstant> sameSecond(std::string_view text) const;
 
     StampFormInUse form_;
     int field_;
@@ -100,6 +101,11 @@ class StampClock {
     std::string minuteText_;
     std::int64_t minuteSeconds_ = 0;
     std::string zoneText_;  // as written after the seconds and fraction
+    // A count of seconds: its text up to the fraction, and the byte after the
+    // fraction (the line's end: none).
+    std::string secondText_;
+    std::int64_t secondSeconds_ = 0;
+    std::optional<char> afterFraction_;
     // Local time changes its offset from UTC rarely: the last date and minute
     // converted, since a log's lines come minute after minute.
     std::int64_t cachedDate_ = -1;

@@ -22,6 +22,10 @@ struct StampFields {
     // and an optional fraction and zone: a stamp that differs from the one
     // before only from there on is read from there. 0 for other forms.
     std::size_t secondsAt = 0;
+    // For a count of seconds with a fraction: where the fraction's digits
+    // start. A stamp that differs from the one before only from there on is
+    // read from there. 0 for other stamps.
+    std::size_t fractionAt = 0;
 
     // A numeric date whose day and month could be either way round (both 12
     // or less) is read in its separator's usual order and marked so that the

@@ -81,6 +81,7 @@ std::size_t valueStamp(std::string_view line, std::size_t at, StampFields& f) {
     if (quoted && !charIs(value, taken, '"')) return 0;
     f = read;
     if (f.secondsAt > 0) f.secondsAt += start;
+    if (f.fractionAt > 0) f.fractionAt += start;
     return start + taken;
 }
 
