@@ -52,6 +52,25 @@
     </message>
 </context>
 <context>
+    <name>varrowby</name>
+    <message>
+        <source>zone %1 not known; read as local time</source>
+        <translation>Zone %1 unbekannt; als Ortszeit gelesen</translation>
+    </message>
+    <message>
+        <source>day and month could not be told apart; read as month/day</source>
+        <translation>Tag und Monat nicht unterscheidbar; als Monat/Tag gelesen</translation>
+    </message>
+    <message>
+        <source>day and month could not be told apart; read as day/month</source>
+        <translation>Tag und Monat nicht unterscheidbar; als Tag/Monat gelesen</translation>
+    </message>
+    <message>
+        <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); %4 if this is wrong</source>
+        <translation>Zeitstempel gelesen als %1 … %2, mehr als ein Jahr von der letzten Änderung der Datei entfernt (%3); falls das falsch ist: %4</translation>
+    </message>
+</context>
+<context>
     <name>varrowby::Form1</name>
     <message>
         <source>Stop</source>
@@ -340,6 +359,14 @@
     <message>
         <source>Progress Bar</source>
         <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>set a Timestamp Pattern</source>
+        <translation>Zeitstempelmuster festlegen</translation>
+    </message>
+    <message>
+        <source>Stamps read with an assumption:</source>
+        <translation>Zeitstempel mit einer Annahme gelesen:</translation>
     </message>
 </context>
 </TS>

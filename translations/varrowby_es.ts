@@ -52,6 +52,25 @@
     </message>
 </context>
 <context>
+    <name>varrowby</name>
+    <message>
+        <source>zone %1 not known; read as local time</source>
+        <translation>zona %1 desconocida; leída como hora local</translation>
+    </message>
+    <message>
+        <source>day and month could not be told apart; read as month/day</source>
+        <translation>día y mes indistinguibles; leídos como mes/día</translation>
+    </message>
+    <message>
+        <source>day and month could not be told apart; read as day/month</source>
+        <translation>día y mes indistinguibles; leídos como día/mes</translation>
+    </message>
+    <message>
+        <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); %4 if this is wrong</source>
+        <translation>marcas leídas como %1 … %2, a más de un año del último cambio del archivo (%3); si no es correcto: %4</translation>
+    </message>
+</context>
+<context>
     <name>varrowby::Form1</name>
     <message>
         <source>Stop</source>
@@ -340,6 +359,14 @@
     <message>
         <source>Progress Bar</source>
         <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>set a Timestamp Pattern</source>
+        <translation>defina un patrón de marca de tiempo</translation>
+    </message>
+    <message>
+        <source>Stamps read with an assumption:</source>
+        <translation>Marcas de tiempo leídas con una suposición:</translation>
     </message>
 </context>
 </TS>

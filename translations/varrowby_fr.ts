@@ -52,6 +52,25 @@
     </message>
 </context>
 <context>
+    <name>varrowby</name>
+    <message>
+        <source>zone %1 not known; read as local time</source>
+        <translation>fuseau %1 inconnu ; lu comme heure locale</translation>
+    </message>
+    <message>
+        <source>day and month could not be told apart; read as month/day</source>
+        <translation>jour et mois indiscernables ; lus comme mois/jour</translation>
+    </message>
+    <message>
+        <source>day and month could not be told apart; read as day/month</source>
+        <translation>jour et mois indiscernables ; lus comme jour/mois</translation>
+    </message>
+    <message>
+        <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); %4 if this is wrong</source>
+        <translation>horodatages lus comme %1 … %2, à plus d&apos;un an de la dernière modification du fichier (%3) ; si c&apos;est faux : %4</translation>
+    </message>
+</context>
+<context>
     <name>varrowby::Form1</name>
     <message>
         <source>Stop</source>
@@ -340,6 +359,14 @@
     <message>
         <source>Progress Bar</source>
         <translation>Progression</translation>
+    </message>
+    <message>
+        <source>set a Timestamp Pattern</source>
+        <translation>définir un modèle d&apos;horodatage</translation>
+    </message>
+    <message>
+        <source>Stamps read with an assumption:</source>
+        <translation>Horodatages lus avec une hypothèse :</translation>
     </message>
 </context>
 </TS>
