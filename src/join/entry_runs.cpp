@@ -99,6 +99,23 @@ bool EntryRuns::writeRun(bool clearBytes) {
     return true;
 }
 
+// Readers of the runs from their starts, and their first records' instants
+// in `queue`.
+bool EntryRuns::startRuns(std::vector<RecordReader>& readers, std::vector<LogInstant>& heads,
+                          EntryQueue& queue) {
+    readers.reserve(runs_.size());
+    const qsizetype bufferSize = readerBufferSize(int(runs_.size()));
+    for (const Part& run : runs_) readers.emplace_back(run, bufferSize);
+    heads.resize(readers.size());
+    for (std::size_t k = 0; k < readers.size(); ++k) {
+        if (readers[k].next(heads[k]))
+            queue.push(heads[k].seconds, heads[k].nanoseconds, k);
+        else if (readers[k].error())
+            return fail(readers[k].error());
+    }
+    return true;
+}
+
 // Too many runs to read at once: merged into one, which keeps their order.
 bool EntryRuns::mergeRuns() {
     Part part;
@@ -106,17 +123,9 @@ bool EntryRuns::mergeRuns() {
     JoinedOutput merged(std::make_unique<ScratchOutput>(part.handle()), temporaryName());
     merged.writeRecords();
     std::vector<RecordReader> readers;
-    readers.reserve(runs_.size());
-    const qsizetype bufferSize = readerBufferSize(int(runs_.size()));
-    for (const Part& run : runs_) readers.emplace_back(run, bufferSize);
-    std::vector<LogInstant> heads(readers.size());
-    EntryQueue queue(readers.size());
-    for (std::size_t k = 0; k < readers.size(); ++k) {
-        if (readers[k].next(heads[k]))
-            queue.push(heads[k].seconds, heads[k].nanoseconds, k);
-        else if (readers[k].error())
-            return fail(readers[k].error());
-    }
+    std::vector<LogInstant> heads;
+    EntryQueue queue(runs_.size());
+    if (!startRuns(readers, heads, queue)) return false;
     while (!queue.empty()) {
         const std::size_t k = queue.pop();
         merged.beginRecord(heads[k]);
@@ -139,18 +148,8 @@ bool EntryRuns::finish() {
                      [](const Entry& a, const Entry& b) { return a.time < b.time; });
     if (runs_.empty()) return true;  // read from memory
     if (!entries_.empty() && !writeRun(true)) return false;
-    readers_.reserve(runs_.size());
-    const qsizetype bufferSize = readerBufferSize(int(runs_.size()));
-    for (const Part& run : runs_) readers_.emplace_back(run, bufferSize);
-    heads_.resize(readers_.size());
-    queue_.emplace(readers_.size());
-    for (std::size_t k = 0; k < readers_.size(); ++k) {
-        if (readers_[k].next(heads_[k]))
-            queue_->push(heads_[k].seconds, heads_[k].nanoseconds, k);
-        else if (readers_[k].error())
-            return fail(readers_[k].error());
-    }
-    return true;
+    queue_.emplace(runs_.size());
+    return startRuns(readers_, heads_, *queue_);
 }
 
 LogInstant EntryRuns::time() const {

@@ -47,6 +47,8 @@ class EntryRuns {
     bool writeRun(bool clearBytes);
     bool writeBigEntry();
     bool mergeRuns();
+    bool startRuns(std::vector<RecordReader>& readers, std::vector<LogInstant>& heads,
+                   EntryQueue& queue);
     bool fail(int number);
 
     qsizetype memory_;

@@ -40,28 +40,31 @@ class EntryReader {
 
     // What had to be assumed to read the file's stamps: the order of day and
     // month as soon as it is learned, the rest once the file was read.
-    void warnAtStart(JoinHost& host) const {
-        if (dateOrderGuessed_)
-            host.stampWarning(name_.shown, {dayFirst_ ? StampWarning::Kind::DayFirstGuessed
-                                                      : StampWarning::Kind::MonthFirstGuessed});
+    std::vector<StampWarning> warningsAtStart() const {
+        if (!dateOrderGuessed_) return {};
+        return {{dayFirst_ ? StampWarning::Kind::DayFirstGuessed
+                           : StampWarning::Kind::MonthFirstGuessed}};
     }
-    void warnAtEnd(JoinHost& host) {
-        if (!clock_) return;
+    std::vector<StampWarning> warningsAtEnd() {
+        std::vector<StampWarning> warnings;
+        if (!clock_) return warnings;
         if (!clock_->unknownZone().empty()) {
-            StampWarning warning{StampWarning::Kind::UnknownZone};
+            StampWarning& warning = warnings.emplace_back(StampWarning{StampWarning::Kind::UnknownZone});
             warning.zone = QString::fromStdString(clock_->unknownZone());
-            host.stampWarning(name_.shown, warning);
         }
         // A year either way between the last stamp and the file's last change.
         constexpr std::int64_t kYear = 365 * 86400;
-        const std::int64_t changed = reader_.input().lastChange().toSecsSinceEpoch();
-        if (regularFile_ && (latest_.seconds > changed + kYear || latest_.seconds < changed - kYear)) {
-            StampWarning warning{StampWarning::Kind::FarFromChange};
+        const QDateTime changed = reader_.input().lastChange();
+        const std::int64_t changedAt = changed.toSecsSinceEpoch();
+        if (regularFile_ &&
+            (latest_.seconds > changedAt + kYear || latest_.seconds < changedAt - kYear)) {
+            StampWarning& warning =
+                warnings.emplace_back(StampWarning{StampWarning::Kind::FarFromChange});
             warning.first = QDateTime::fromSecsSinceEpoch(earliest_.seconds).date();
             warning.last = QDateTime::fromSecsSinceEpoch(latest_.seconds).date();
-            warning.changed = reader_.input().lastChange().date();
-            host.stampWarning(name_.shown, warning);
+            warning.changed = changed.date();
         }
+        return warnings;
     }
 
     // Opens the file, learns its stamp and finds its first entry's instant,
@@ -342,21 +345,8 @@ class HeldReports {
     void failed(int step, const InputName& file, const QString& reason) {
         tell([=, this] { host_.failed(step, IoError{file.shown, 0, reason}); });
     }
-    void warnings(EntryReader& file) {
-        // Gathered now, told later: the reader may be gone by then.
-        struct Gather final : JoinHost {
-            std::vector<std::pair<QString, StampWarning>> said;
-            Flow beginFile(int, std::optional<InputName>&) override { return Flow::GoOn; }
-            Flow read(qint64) override { return Flow::GoOn; }
-            Flow wroteEntry() override { return Flow::GoOn; }
-            void failed(int, const IoError&) override {}
-            void noTimestamps(const QString&, const QByteArray&) override {}
-            void stampWarning(const QString& name, const StampWarning& warning) override {
-                said.emplace_back(name, warning);
-            }
-        } gather;
-        file.warnAtEnd(gather);
-        for (const auto& [name, warning] : gather.said)
+    void warnings(const QString& name, const std::vector<StampWarning>& warnings) {
+        for (const StampWarning& warning : warnings)
             tell([=, this] { host_.stampWarning(name, warning); });
     }
     // The merge was taken back: what it found is found again.
@@ -400,7 +390,7 @@ Pass mergeOpened(const std::vector<std::unique_ptr<EntryReader>>& files, JoinedO
                 if (!file.error().isEmpty())
                     reports.failed(join_steps::HorizontalRead, file.name(), file.error());
                 else
-                    reports.warnings(file);
+                    reports.warnings(file.name().shown, file.warningsAtEnd());
                 break;
             }
             if (file.outOfOrder()) return Pass::OutOfOrder;
@@ -450,7 +440,8 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
         ++read;
         if (file->empty()) continue;  // adds nothing
         if (file->stampless()) run.host.noTimestamps(name->shown, file->firstLine());
-        file->warnAtStart(run.host);
+        for (const StampWarning& warning : file->warningsAtStart())
+            run.host.stampWarning(name->shown, warning);
         if (file->stampless() && window.bounded()) continue;  // no instant: outside any window
         files.push_back(std::move(file));
     }
