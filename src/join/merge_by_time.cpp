@@ -57,11 +57,11 @@ class EntryReader {
         const QDateTime changed = reader_.input().lastChange();
         const std::int64_t changedAt = changed.toSecsSinceEpoch();
         if (regularFile_ &&
-            (latest_.seconds > changedAt + kYear || latest_.seconds < changedAt - kYear)) {
+            (time_.seconds > changedAt + kYear || time_.seconds < changedAt - kYear)) {
             StampWarning& warning =
                 warnings.emplace_back(StampWarning{StampWarning::Kind::FarFromChange});
-            warning.first = QDateTime::fromSecsSinceEpoch(earliest_.seconds).date();
-            warning.last = QDateTime::fromSecsSinceEpoch(latest_.seconds).date();
+            warning.first = QDateTime::fromSecsSinceEpoch(firstTime_.seconds).date();
+            warning.last = QDateTime::fromSecsSinceEpoch(time_.seconds).date();
             warning.changed = changed.date();
         }
         return warnings;
@@ -100,7 +100,7 @@ class EntryReader {
             if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
             clock_->restart(firstYear_, firstDay_);
             if (first)
-                firstTime_ = earliest_ = latest_ = time_ = *first;
+                firstTime_ = time_ = *first;
             else
                 clock_.reset();
             if (clock_ && sortMemory > 0 && !inOrder() && !sortEntries(sortMemory)) return false;
@@ -118,7 +118,7 @@ class EntryReader {
         outOfOrder_ = false;
         if (clock_) {
             clock_->restart(firstYear_, firstDay_);
-            time_ = earliest_ = latest_ = firstTime_;
+            time_ = firstTime_;
             if (!inOrder() && !sortEntries(sortMemory)) return false;
         }
         reader_.input().forgetRewind();
@@ -168,8 +168,6 @@ class EntryReader {
                 headRead_ = true;
                 if (*stamp < time_) outOfOrder_ = true;
                 time_ = *stamp;
-                if (time_ < earliest_) earliest_ = time_;
-                if (latest_ < time_) latest_ = time_;
                 return Entry::More;
             }
         }
@@ -320,7 +318,6 @@ class EntryReader {
     bool dayFirst_ = false;
     bool regularFile_ = false;
     QByteArray firstLine_;
-    LogInstant earliest_, latest_;  // of the stamps read so far
     LogInstant firstTime_;          // of the first entry
     LogInstant time_ = kBeforeEveryTime;
     // The stamped line that begins the next entry, read and not yet written.
