@@ -22,6 +22,19 @@ int usageError(const QString& text) {
     return exit_status::kUsageOrOutputFailed;
 }
 
+// "FILE=VALUE" where the text before an "=" names files among the inputs (by
+// their place, from 1): those files and the value; no files and the whole
+// text otherwise.
+std::pair<QList<int>, QByteArray> forFiles(const QByteArray& given, const QList<QByteArray>& inputs) {
+    for (qsizetype equals = given.indexOf('='); equals > 0; equals = given.indexOf('=', equals + 1)) {
+        QList<int> files;
+        for (int k = 0; k < inputs.size(); ++k)
+            if (inputs[k] == given.left(equals)) files << k + 1;
+        if (!files.isEmpty()) return {files, given.mid(equals + 1)};
+    }
+    return {{}, given};
+}
+
 }  // namespace
 
 std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
@@ -84,22 +97,39 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
     request.inputs = read->files;
     if (read->has("time-format") && !time)
         return usageError(QStringLiteral("--time-format goes with --join=time only"));
+    for (const char* option : {"shift", "zone"})
+        if (read->has(option) && !time)
+            return usageError(QStringLiteral("--%1 goes with --join=time only").arg(option));
     for (const QByteArray& given : read->values("time-format")) {
-        // FILE=PATTERN when the text before an "=" names one of the files.
-        QList<int> files;
-        QByteArray patternText = given;
-        for (qsizetype equals = given.indexOf('='); equals > 0 && files.isEmpty();
-             equals = given.indexOf('=', equals + 1)) {
-            const QByteArray file = given.left(equals);
-            for (int k = 0; k < request.inputs.size(); ++k)
-                if (request.inputs[k] == file) files << k + 1;
-            if (!files.isEmpty()) patternText = given.mid(equals + 1);
-        }
+        const auto [files, patternText] = forFiles(given, request.inputs);
         const std::optional<TimePattern> pattern =
             TimePattern::compile(patternText.toStdString(), error);
         if (!pattern) return usageError(error);
         if (files.isEmpty()) join.stampForms = pattern->asForms("--time-format");
         for (const int file : files) join.stampFormsOf[file] = pattern->asForms("--time-format");
+    }
+    for (const QByteArray& given : read->values("shift")) {
+        const auto [files, text] = forFiles(given, request.inputs);
+        const std::optional<qint64> shift = parseDuration(QString::fromUtf8(text));
+        if (files.isEmpty())
+            return usageError(QStringLiteral("--shift: '%1' does not begin with one of the files "
+                                             "and '=' (FILE=OFFSET)")
+                                  .arg(QString::fromLocal8Bit(given)));
+        if (!shift)
+            return usageError(QStringLiteral("--shift: '%1' is not an offset such as +3s, -1.5s "
+                                             "or +2h")
+                                  .arg(QString::fromLocal8Bit(text)));
+        for (const int file : files) join.shiftOf[file] = *shift;
+    }
+    for (const QByteArray& given : read->values("zone")) {
+        const auto [files, text] = forFiles(given, request.inputs);
+        const std::optional<StampZone> zone = parseZone(QString::fromUtf8(text));
+        if (!zone)
+            return usageError(QStringLiteral("--zone: '%1' is not a zone (Europe/Berlin, UTC, "
+                                             "+01:00)")
+                                  .arg(QString::fromLocal8Bit(text)));
+        if (files.isEmpty()) join.zone = zone;
+        for (const int file : files) join.zoneOf[file] = *zone;
     }
     if (request.inputs.isEmpty()) return usageError(QStringLiteral("no files to join"));
     // Two readers of one descriptor would each take blocks of the other's lines.

@@ -31,6 +31,14 @@ const QList<OptionSpec>& commandLineOptions() {
          "Read every file's stamps with PATTERN (time only) instead of recognising their shape: "
          "literal text and %Y %y %m %d %e %b %a %H %M %S %f %z %Z %s %j. With FILE= (one of "
          "the FILEs, as written), only that file's; may be given once for each."},
+        {"shift", "FILE=OFFSET",
+         "Move FILE's instants by OFFSET before merging (time only; +3s, -1.5s, +2h, 250ms), "
+         "for a clock known to be off; its lines are written as they are. Once for each such "
+         "file."},
+        {"zone", "[FILE=]ZONE",
+         "Read the stamps without a zone of FILE, or of every file, in ZONE rather than local "
+         "time (time only): a zone database name (Europe/Berlin), UTC, an offset (+01:00) or an "
+         "abbreviation (CET). Stamps that carry a zone keep it."},
         {"window", nullptr,
          "Open the window with the FILEs as its first entries (a folder is searched as a "
          "dropped one is); must come first."},

@@ -45,6 +45,11 @@ struct JoinRequest {
     // (by their place in the list, from 1) forms of their own.
     std::vector<StampFormInUse> stampForms = builtInStampForms();
     std::map<int, std::vector<StampFormInUse>> stampFormsOf;
+    // Files' clocks: how far a file's instants are moved (nanoseconds), and the
+    // zone stamps without one are read in, for all files or for some.
+    std::map<int, qint64> shiftOf;
+    std::optional<StampZone> zone;
+    std::map<int, StampZone> zoneOf;
     // Memory for sorting the entries of a file that is not in time order;
     // beyond it they are sorted in runs on disk.
     qsizetype sortMemory = qsizetype(32) << 20;

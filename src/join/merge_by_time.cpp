@@ -67,6 +67,12 @@ class EntryReader {
         return warnings;
     }
 
+    // How the file's clock is read: a zone for stamps without one, a shift.
+    void setClock(std::optional<StampZone> zone, std::int64_t shift) {
+        zone_ = zone;
+        shift_ = shift;
+    }
+
     // Opens the file, learns its stamp and finds its first entry's instant,
     // then stands at its first line again. When `sortMemory` is given, a file
     // whose entries are not in time order has them sorted (see EntryRuns)
@@ -89,6 +95,8 @@ class EntryReader {
         if (place) {
             clock_.emplace(forms[size_t(place->form)], place->field, place->token);
             clock_->setLearned(learner.dayFirst(), learner.withYear());
+            clock_->setZone(zone_);
+            clock_->setShift(shift_);
             dateOrderGuessed_ = learner.dateOrderGuessed();
             dayFirst_ = learner.dayFirst().value_or(false);
             if (learner.yearless() && !learnFirstYear()) return false;
@@ -319,6 +327,8 @@ class EntryReader {
     bool regularFile_ = false;
     QByteArray firstLine_;
     LogInstant firstTime_;          // of the first entry
+    std::optional<StampZone> zone_;
+    std::int64_t shift_ = 0;
     LogInstant time_ = kBeforeEveryTime;
     // The stamped line that begins the next entry, read and not yet written.
     std::string_view head_;
@@ -427,6 +437,10 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
         auto file =
             std::make_unique<EntryReader>(*name, run.labelOf(*name), run.request.lineEnd, run);
         const auto own = run.request.stampFormsOf.find(i);
+        const auto zone = run.request.zoneOf.find(i);
+        const auto shift = run.request.shiftOf.find(i);
+        file->setClock(zone != run.request.zoneOf.end() ? zone->second : run.request.zone,
+                       shift != run.request.shiftOf.end() ? shift->second : 0);
         if (!file->open(bufferSize, readsAhead(fileCount),
                         own == run.request.stampFormsOf.end() ? forms : own->second,
                         mayTakeBack ? 0 : sortMemory)) {

@@ -483,6 +483,59 @@ class TestCommandLine : public QObject {
                                      "00:00:01.000000 close(3)\n"));
     }
 
+    // A file's clock: its stamps without a zone read in a zone given for it,
+    // or for all files, and its instants moved by a shift; its lines stay as
+    // they are. "a" is a.log, "b" b.log, the machine's zone UTC.
+    void shiftAndZone_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("order");  // the entries as written, or the usage error
+        QTest::newRow("as written") << QStringList{} << "b1 a1 a2";
+        QTest::newRow("one file in a named zone") << QStringList{"--zone=a=Europe/Berlin"}
+                                                  << "a1 b1 a2";
+        QTest::newRow("every file at an offset; a stamp's own zone stays")
+            << QStringList{"--zone=+01:00"} << "a1 b1 a2";
+        QTest::newRow("an abbreviation") << QStringList{"--zone=a=CET"} << "a1 b1 a2";
+        QTest::newRow("a clock an hour ahead") << QStringList{"--shift=a=-1h"} << "a1 b1 a2";
+        QTest::newRow("a fraction of a second")
+            << QStringList{"--shift=b=+3599.5s"} << "a1 b1 a2";
+        QTest::newRow("both, two files") << QStringList{"--zone=a=UTC", "--shift", "b=+1h"}
+                                         << "a1 b1 a2";
+        QTest::newRow("a shift without its file")
+            << QStringList{"--shift=+3s"} << "--shift: '+3s' does not begin with one of the files";
+        QTest::newRow("not an offset") << QStringList{"--shift=a=soon"}
+                                       << "--shift: 'soon' is not an offset";
+        QTest::newRow("not a zone") << QStringList{"--zone=Mars/Olympus"}
+                                    << "--zone: 'Mars/Olympus' is not a zone";
+    }
+    void shiftAndZone() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, order);
+        Files f;
+        writeFile(f.path("a"), "2026-12-13 10:00:00 a1\n2026-12-13 10:00:10 a2\n");
+        writeFile(f.path("b"), "2026-12-13T09:00:05Z b1\n");
+        QProcess program;
+        program.setWorkingDirectory(f.dir.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(VARROWBY_EXECUTABLE),
+                      QStringList{"--join=time"} + options + QStringList{"a", "b"});
+        QVERIFY(program.waitForFinished(30000));
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        if (order.startsWith(QStringLiteral("--"))) {
+            QCOMPARE(program.exitCode(), 2);
+            QVERIFY2(err.startsWith("varrowby: " + order), qPrintable(err));
+            return;
+        }
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(err, QString());
+        QStringList seen;
+        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            seen << line.section(QLatin1Char(' '), -1);
+        QCOMPARE(seen.join(QLatin1Char(' ')), order);
+    }
+
     // A form no built-in reader knows, named by a pattern.
     void timeFormat() {
         Files f;

@@ -58,6 +58,17 @@ std::optional<StampFields> StampClock::fieldsOf(std::string_view line) const {
 }
 
 std::optional<LogInstant> StampClock::instantOf(std::string_view line) {
+    std::optional<LogInstant> instant = instantAsWritten(line);
+    if (!instant || shift_ == 0) return instant;
+    constexpr std::int64_t kSecond = 1000000000;
+    std::int64_t nanoseconds = instant->nanoseconds + shift_ % kSecond;
+    instant->seconds += shift_ / kSecond + (nanoseconds < 0 ? -1 : nanoseconds >= kSecond ? 1 : 0);
+    nanoseconds = (nanoseconds % kSecond + kSecond) % kSecond;
+    instant->nanoseconds = std::int32_t(nanoseconds);
+    return instant;
+}
+
+std::optional<LogInstant> StampClock::instantAsWritten(std::string_view line) {
     const std::size_t at = start(line);
     if (at >= line.size()) return std::nullopt;
     const std::string_view text = line.substr(at);
@@ -74,7 +85,7 @@ std::optional<LogInstant> StampClock::instantOf(std::string_view line) {
     StampFields fields;
     const std::size_t taken = read(line, at, fields);
     if (taken == 0) return std::nullopt;
-    if (!fields.unknownZone.empty() && unknownZone_.empty())
+    if (!fields.unknownZone.empty() && unknownZone_.empty() && !zone_)
         unknownZone_.assign(fields.unknownZone.data(), fields.unknownZone.size());
     const LogInstant instant = this->instant(fields);
     if (latest_ < instant) latest_ = instant;
@@ -209,14 +220,14 @@ void offsetsOf(std::int64_t localSeconds, const OffsetAt& offsetAt, std::int64_t
 
 }  // namespace
 
-std::int64_t StampClock::localOffset(std::int64_t minute, const StampFields& f,
+std::int64_t StampClock::localOffset(std::int64_t minute, int namedZone,
                                      std::int64_t localSeconds) {
-    if (minute != cachedMinute_ || f.namedZone != cachedZone_) {
+    if (minute != cachedMinute_ || namedZone != cachedZone_) {
         cachedMinute_ = minute;
-        cachedZone_ = f.namedZone;
+        cachedZone_ = namedZone;
         const std::int64_t local = minute * 60;
-        if (f.namedZone)
-            stamps::namedZoneOffsets(f.namedZone, local, cachedEarly_, cachedLate_);
+        if (namedZone)
+            stamps::namedZoneOffsets(namedZone, local, cachedEarly_, cachedLate_);
         else
             offsetsOf(local, localOffsetAt, cachedEarly_, cachedLate_);
     }
@@ -243,7 +254,15 @@ LogInstant StampClock::instant(const StampFields& f) {
     }
     const std::int64_t minute = (cachedDays_ * 24 + f.hour) * 60 + f.minute;
     const std::int64_t localSeconds = minute * 60 + f.second;
-    const std::int64_t offset = f.hasOffset ? f.offsetSeconds : localOffset(minute, f, localSeconds);
+    std::int64_t offset = 0;
+    if (f.hasOffset)
+        offset = f.offsetSeconds;
+    else if (f.namedZone || !zone_)
+        offset = localOffset(minute, f.namedZone, localSeconds);
+    else if (zone_->hasOffset)  // the file's own zone, given for it
+        offset = zone_->offsetSeconds;
+    else
+        offset = localOffset(minute, zone_->namedZone, localSeconds);
     return {localSeconds - offset, f.nanoseconds};
 }
 

@@ -70,12 +70,17 @@ class StampClock {
     }
     // The first zone name read as local time because it is not known.
     const std::string& unknownZone() const { return unknownZone_; }
+    // The zone the file's stamps without one are read in, rather than local
+    // time; and how far every instant is moved (a clock known to be off).
+    void setZone(std::optional<StampZone> zone) { zone_ = zone; }
+    void setShift(std::int64_t nanoseconds) { shift_ = nanoseconds; }
 
   private:
+    std::optional<LogInstant> instantAsWritten(std::string_view line);
     std::size_t start(std::string_view line) const;
     std::size_t read(std::string_view line, std::size_t at, StampFields& fields) const;
     LogInstant instant(const StampFields& fields);
-    std::int64_t localOffset(std::int64_t minute, const StampFields& f, std::int64_t localSeconds);
+    std::int64_t localOffset(std::int64_t minute, int namedZone, std::int64_t localSeconds);
     void rememberText(std::string_view text, std::size_t taken);
     std::optional<LogInstant> sameMinute(std::string_view text) const;
     std::optional<LogInstant> sameSecond(std::string_view text) const;
@@ -84,6 +89,8 @@ class StampClock {
     int field_;
     int token_;
     std::optional<bool> dayFirst_;
+    std::optional<StampZone> zone_;
+    std::int64_t shift_ = 0;
     bool withYear_ = false;
     std::string unknownZone_;
     YearTracker years_;

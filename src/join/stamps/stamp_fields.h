@@ -48,6 +48,13 @@ struct StampFields {
     std::size_t offsetInLine = 0;  // where the text starts in its line
 };
 
+// A zone a file's stamps without one are read in, as given for the file.
+struct StampZone {
+    bool hasOffset = false;  // a fixed offset east of UTC
+    int offsetSeconds = 0;
+    int namedZone = 0;  // or a zone by name (see named_zones.h)
+};
+
 // Reads one stamp form at the start of `text`: the number of bytes it takes,
 // 0 when the text does not start with that form.
 using StampReader = std::size_t (*)(std::string_view text, StampFields& fields);

@@ -43,6 +43,21 @@ LogInstant instantOf(const QDateTime& time) {
     return LogInstant{seconds, std::int32_t((ms - seconds * 1000) * 1000000)};
 }
 
+// The length of one of a unit of time as people write it.
+std::optional<qint64> unitNanoseconds(const QString& unit) {
+    constexpr qint64 kSecond = 1000000000;
+    static const QList<std::pair<QStringList, qint64>> units = {
+        {{"ms", "msec", "msecs", "millisecond", "milliseconds"}, kSecond / 1000},
+        {{"s", "sec", "secs", "second", "seconds"}, kSecond},
+        {{"min", "mins", "minute", "minutes"}, 60 * kSecond},
+        {{"h", "hr", "hrs", "hour", "hours"}, 3600 * kSecond},
+        {{"d", "day", "days"}, 86400 * kSecond},
+        {{"w", "week", "weeks"}, 604800 * kSecond}};
+    for (const auto& [names, nanoseconds] : units)
+        if (names.contains(unit)) return nanoseconds;
+    return std::nullopt;
+}
+
 // A time counted back from `now`: the named days, "-AMOUNT UNIT" or "AMOUNT UNIT ago".
 std::optional<LogInstant> relativeBound(const QString& text, const QDateTime& now) {
     const QString t = text.trimmed().toLower();
@@ -56,20 +71,35 @@ std::optional<LogInstant> relativeBound(const QString& text, const QDateTime& no
     if (!match.hasMatch()) return std::nullopt;
     const bool minus = match.hasCaptured(1);
     const double amount = match.captured(minus ? 1 : 3).toDouble();
-    const QString unit = match.captured(minus ? 2 : 4);
-    static const QList<std::pair<QStringList, qint64>> units = {
-        {{"s", "sec", "secs", "second", "seconds"}, 1},
-        {{"min", "mins", "minute", "minutes"}, 60},
-        {{"h", "hr", "hrs", "hour", "hours"}, 3600},
-        {{"d", "day", "days"}, 86400},
-        {{"w", "week", "weeks"}, 604800}};
-    for (const auto& [names, seconds] : units)
-        if (names.contains(unit))
-            return instantOf(now.addMSecs(-qint64(amount * double(seconds) * 1000.0)));
-    return std::nullopt;
+    const std::optional<qint64> nanoseconds = unitNanoseconds(match.captured(minus ? 2 : 4));
+    if (!nanoseconds) return std::nullopt;
+    return instantOf(now.addMSecs(-qint64(amount * double(*nanoseconds) / 1e6)));
 }
 
 }  // namespace
+
+std::optional<StampZone> parseZone(const QString& text) {
+    const QByteArray bytes = text.trimmed().toUtf8();
+    const std::string_view name(bytes.constData(), size_t(bytes.size()));
+    StampFields fields;
+    std::size_t at = 0;
+    if ((stamps::readOffset(name, at, fields) && at == name.size()) ||
+        (stamps::zoneByName(name, fields) && fields.unknownZone.empty()))
+        return StampZone{fields.hasOffset, fields.offsetSeconds, fields.namedZone};
+    return std::nullopt;
+}
+
+std::optional<qint64> parseDuration(const QString& text) {
+    static const QRegularExpression duration(
+        QStringLiteral(R"(^([+-]?)\s*([0-9]+(?:\.[0-9]+)?)\s*([a-z]+)$)"));
+    const QRegularExpressionMatch match = duration.match(text.trimmed().toLower());
+    if (!match.hasMatch()) return std::nullopt;
+    const std::optional<qint64> unit = unitNanoseconds(match.captured(3));
+    if (!unit) return std::nullopt;
+    const double nanoseconds = match.captured(2).toDouble() * double(*unit);
+    if (nanoseconds > 1e18) return std::nullopt;
+    return (match.captured(1) == QStringLiteral("-") ? -1 : 1) * qint64(nanoseconds + 0.5);
+}
 
 std::optional<LogInstant> parseTimeBound(const QString& text, const QDateTime& now) {
     if (const std::optional<LogInstant> relative = relativeBound(text, now)) return relative;

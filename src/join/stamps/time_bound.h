@@ -1,6 +1,7 @@
 #pragma once
 
 #include "join/stamps/log_instant.h"
+#include "join/stamps/stamp_fields.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,5 +17,14 @@ namespace varrowby {
 // time.
 std::optional<LogInstant> parseTimeBound(const QString& text,
                                          const QDateTime& now = QDateTime::currentDateTime());
+
+// A length of time with a sign as people type it: "+3s", "-1.5s", "+2h",
+// "250ms", "5 min": its nanoseconds; nothing when the text is not one.
+std::optional<qint64> parseDuration(const QString& text);
+
+// A zone as a person names it: an offset ("+01:00", "-0500", "+01"), "UTC",
+// an abbreviation this program reads (CET, PDT, ...), or a zone database name
+// (Europe/Berlin). Nothing when the text names none of these.
+std::optional<StampZone> parseZone(const QString& text);
 
 }  // namespace varrowby
