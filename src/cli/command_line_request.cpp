@@ -97,7 +97,7 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
     request.inputs = read->files;
     if (read->has("time-format") && !time)
         return usageError(QStringLiteral("--time-format goes with --join=time only"));
-    for (const char* option : {"shift", "zone"})
+    for (const char* option : {"shift", "zone", "clip-to", "context"})
         if (read->has(option) && !time)
             return usageError(QStringLiteral("--%1 goes with --join=time only").arg(option));
     for (const QByteArray& given : read->values("time-format")) {
@@ -107,6 +107,22 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
         if (!pattern) return usageError(error);
         if (files.isEmpty()) join.stampForms = pattern->asForms("--time-format");
         for (const int file : files) join.stampFormsOf[file] = pattern->asForms("--time-format");
+    }
+    if (read->has("context") && !read->has("clip-to"))
+        return usageError(QStringLiteral("--context goes with --clip-to"));
+    if (const std::optional<QByteArray> clip = read->value("clip-to")) {
+        join.clipTo = int(request.inputs.indexOf(*clip)) + 1;
+        if (join.clipTo == 0)
+            return usageError(QStringLiteral("--clip-to: '%1' is not one of the files to join")
+                                  .arg(QString::fromLocal8Bit(*clip)));
+    }
+    if (read->has("context")) {
+        const std::optional<qint64> context = parseDuration(text("context"));
+        if (!context || *context < 0)
+            return usageError(
+                QStringLiteral("--context: '%1' is not a length of time such as 30s or 5min")
+                    .arg(text("context")));
+        join.clipContext = *context;
     }
     for (const QByteArray& given : read->values("shift")) {
         const auto [files, text] = forFiles(given, request.inputs);

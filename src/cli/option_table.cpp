@@ -39,6 +39,11 @@ const QList<OptionSpec>& commandLineOptions() {
          "Read the stamps without a zone of FILE, or of every file, in ZONE rather than local "
          "time (time only): a zone database name (Europe/Berlin), UTC, an offset (+01:00) or an "
          "abbreviation (CET). Stamps that carry a zone keep it."},
+        {"clip-to", "FILE",
+         "Keep only the entries of every file between the first and last instants of FILE, "
+         "one of the FILEs (time only): everything the others wrote while a job ran."},
+        {"context", "DURATION",
+         "Widen --clip-to's span by DURATION on each side (30s, 5min, 1h; none by default)."},
         {"window", nullptr,
          "Open the window with the FILEs as its first entries (a folder is searched as a "
          "dropped one is); must come first."},

@@ -14,10 +14,14 @@ namespace varrowby {
 // while a block was read ends every loop that reads.
 class RunControl {
   public:
-    RunControl(const JoinRequest& request, JoinHost& host) : request(request), host(host) {}
+    RunControl(const JoinRequest& request, JoinHost& host)
+        : request(request), host(host), window(request.timeWindow) {}
 
     const JoinRequest& request;
     JoinHost& host;
+    // The entries the merge by time keeps: the request's window, narrowed to
+    // a file's span where the request asks for that.
+    TimeWindow window;
     // The file the output writes into as it goes, which no input may be.
     std::optional<FileIdentity> output;
 
@@ -84,5 +88,8 @@ JoinOutcome joinSideBySide(JoinedOutput& output, RunControl& run);
 JoinOutcome joinFilesHorizontally(JoinedOutput& output, RunControl& run, int first, int last,
                                   int& read);
 JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, int last, int& read);
+// The first and last instants of file `index`, read through once; nothing
+// when it cannot be read (reported) or has no stamps.
+std::optional<std::pair<LogInstant, LogInstant>> spanOfFile(RunControl& run, int index);
 
 }  // namespace varrowby

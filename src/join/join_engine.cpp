@@ -218,6 +218,16 @@ JoinOutcome runJoin(const JoinRequest& request, JoinedOutput& output, JoinHost& 
         return JoinOutcome::Failed;
     }
     run.output = output.fileWrittenInto();
+    if (request.direction == JoinDirection::ByTime && request.clipTo > 0) {
+        // Every file's entries within one file's span, widened by the context.
+        const auto span = spanOfFile(run, request.clipTo);
+        if (run.stopped()) return JoinOutcome::Cancelled;
+        if (!span) return JoinOutcome::NothingRead;
+        const LogInstant since = shifted(span->first, -request.clipContext),
+                         until = shifted(span->second, request.clipContext + 1);
+        if (!run.window.since || *run.window.since < since) run.window.since = since;
+        if (!run.window.until || until < *run.window.until) run.window.until = until;
+    }
     switch (request.direction) {
         case JoinDirection::Vertical:
             return joinVertically(output, run);

@@ -50,6 +50,11 @@ struct JoinRequest {
     std::map<int, qint64> shiftOf;
     std::optional<StampZone> zone;
     std::map<int, StampZone> zoneOf;
+    // Only the entries between the first and last instants of this file (by
+    // its place, from 1; 0: none), widened by `clipContext` nanoseconds on
+    // each side.
+    int clipTo = 0;
+    qint64 clipContext = 0;
     // Memory for sorting the entries of a file that is not in time order;
     // beyond it they are sorted in runs on disk.
     qsizetype sortMemory = qsizetype(32) << 20;

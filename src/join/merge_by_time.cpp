@@ -118,6 +118,21 @@ class EntryReader {
         return !run_.stopped();
     }
 
+    // The earliest and latest instants of the file's stamps, read through once.
+    std::pair<LogInstant, LogInstant> span() {
+        std::pair<LogInstant, LogInstant> span{time_, time_};
+        std::string_view piece;
+        bool last = false;
+        while (!run_.stopped() && reader_.nextLine(piece, last)) {
+            if (const std::optional<LogInstant> stamp = clock_->instantOf(piece)) {
+                if (*stamp < span.first) span.first = *stamp;
+                if (span.second < *stamp) span.second = *stamp;
+            }
+            if (!last && !reader_.skipRest()) break;
+        }
+        return span;
+    }
+
     // Reads the file again from its start, its entries sorted where they are
     // not in time order. False when it cannot be read.
     bool sortFromTheStart(qsizetype sortMemory) {
@@ -373,11 +388,23 @@ class HeldReports {
 
 enum class Pass { Written, Failed, Cancelled, OutOfOrder };
 
+// What the request says of file `index`'s stamps: its clock, set on the
+// reader, and the forms to learn them from.
+const std::vector<StampFormInUse>& readAsAsked(EntryReader& file, const JoinRequest& request,
+                                               int index) {
+    const auto zone = request.zoneOf.find(index);
+    const auto shift = request.shiftOf.find(index);
+    file.setClock(zone != request.zoneOf.end() ? zone->second : request.zone,
+                  shift != request.shiftOf.end() ? shift->second : 0);
+    const auto own = request.stampFormsOf.find(index);
+    return own == request.stampFormsOf.end() ? request.stampForms : own->second;
+}
+
 // The opened files' entries merged by time into `output`; OutOfOrder as soon
 // as a file gives an entry earlier than the one before it.
 Pass mergeOpened(const std::vector<std::unique_ptr<EntryReader>>& files, JoinedOutput& output,
                  RunControl& run, HeldReports& reports) {
-    const TimeWindow& window = run.request.timeWindow;
+    const TimeWindow& window = run.window;
     EntryQueue next(files.size());
     for (size_t k = 0; k < files.size(); ++k)
         next.push(files[k]->time().seconds, files[k]->time().nanoseconds, k);
@@ -415,6 +442,27 @@ Pass mergeOpened(const std::vector<std::unique_ptr<EntryReader>>& files, JoinedO
 
 }  // namespace
 
+std::optional<std::pair<LogInstant, LogInstant>> spanOfFile(RunControl& run, int index) {
+    std::optional<InputName> name;
+    if (!run.beginFile(index, name) || !name) return std::nullopt;
+    EntryReader file(*name, {}, run.request.lineEnd, run);
+    if (!file.open(readerBufferSize(1), false, readAsAsked(file, run.request, index))) {
+        if (!run.stopped()) run.failed(join_steps::HorizontalRead, *name, file.error());
+        return std::nullopt;
+    }
+    if (file.stampless()) {
+        run.failed(join_steps::HorizontalRead, *name,
+                   QStringLiteral("no timestamps recognised, so there is no span to clip to"));
+        return std::nullopt;
+    }
+    const std::pair<LogInstant, LogInstant> span = file.span();
+    if (!file.error().isEmpty()) {
+        run.failed(join_steps::HorizontalRead, *name, file.error());
+        return std::nullopt;
+    }
+    return span;
+}
+
 // The files are merged as they stand, which is time order when each file's
 // entries are. The first entry found earlier than the one before it in its
 // file takes back what was written, and the merge starts again with the
@@ -428,21 +476,14 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
     const qsizetype sortMemory = run.request.sortMemory;
     std::vector<std::unique_ptr<EntryReader>> files;
     const qsizetype bufferSize = readerBufferSize(fileCount);
-    const std::vector<StampFormInUse>& forms = run.request.stampForms;
-    const TimeWindow& window = run.request.timeWindow;
+    const TimeWindow& window = run.window;
     for (int i = first; i <= last; ++i) {
         std::optional<InputName> name;
         if (!run.beginFile(i, name)) return JoinOutcome::Cancelled;
         if (!name) continue;
         auto file =
             std::make_unique<EntryReader>(*name, run.labelOf(*name), run.request.lineEnd, run);
-        const auto own = run.request.stampFormsOf.find(i);
-        const auto zone = run.request.zoneOf.find(i);
-        const auto shift = run.request.shiftOf.find(i);
-        file->setClock(zone != run.request.zoneOf.end() ? zone->second : run.request.zone,
-                       shift != run.request.shiftOf.end() ? shift->second : 0);
-        if (!file->open(bufferSize, readsAhead(fileCount),
-                        own == run.request.stampFormsOf.end() ? forms : own->second,
+        if (!file->open(bufferSize, readsAhead(fileCount), readAsAsked(*file, run.request, i),
                         mayTakeBack ? 0 : sortMemory)) {
             if (run.stopped()) return JoinOutcome::Cancelled;
             run.failed(join_steps::HorizontalRead, *name, file->error());

@@ -536,6 +536,55 @@ class TestCommandLine : public QObject {
         QCOMPARE(seen.join(QLatin1Char(' ')), order);
     }
 
+    // --clip-to keeps every file's entries within one file's span, widened by
+    // --context, and within --since and --until too.
+    void clipTo_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("kept");  // the entries' names, or the error
+        QTest::newRow("the job's span") << QStringList{"--clip-to=job"}
+                                        << "start s10 s15 end s20";
+        QTest::newRow("with context") << QStringList{"--clip-to", "job", "--context=2s"}
+                                      << "s09 start s10 s15 end s20 s21";
+        QTest::newRow("and a bound of its own")
+            << QStringList{"--clip-to=job", "--since=2026-12-13T10:00:15Z"} << "s15 end s20";
+        QTest::newRow("context without a file") << QStringList{"--context=2s"}
+                                                << "--context goes with --clip-to";
+        QTest::newRow("not one of the files") << QStringList{"--clip-to=other"}
+                                              << "--clip-to: 'other' is not one of the files";
+        QTest::newRow("a file without stamps") << QStringList{"--clip-to=plain"}
+                                               << "plain: no timestamps recognised";
+    }
+    void clipTo() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, kept);
+        Files f;
+        writeFile(f.path("job"), "2026-12-13T10:00:10Z start\n2026-12-13T10:00:20Z end\n");
+        QByteArray service;
+        for (const int second : {5, 9, 10, 15, 20, 21, 25})
+            service += QStringLiteral("2026-12-13T10:00:%1Z s%1\n")
+                           .arg(second, 2, 10, QLatin1Char('0'))
+                           .toLatin1();
+        writeFile(f.path("svc"), service);
+        writeFile(f.path("plain"), "no stamps\n");
+        QProcess program;
+        program.setWorkingDirectory(f.dir.path());
+        program.start(QStringLiteral(VARROWBY_EXECUTABLE),
+                      QStringList{"--join=time"} + options + QStringList{"job", "svc", "plain"});
+        QVERIFY(program.waitForFinished(30000));
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        if (kept.contains(QLatin1Char(':')) || kept.startsWith(QStringLiteral("--"))) {
+            QVERIFY(program.exitCode() != 0);
+            QVERIFY2(err.contains(kept), qPrintable(err));
+            return;
+        }
+        QCOMPARE(program.exitCode(), 0);
+        QStringList seen;
+        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            seen << line.section(QLatin1Char(' '), -1);
+        QCOMPARE(seen.join(QLatin1Char(' ')), kept);
+    }
+
     // A form no built-in reader knows, named by a pattern.
     void timeFormat() {
         Files f;

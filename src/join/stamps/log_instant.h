@@ -20,6 +20,15 @@ struct LogInstant {
     friend bool operator>(const LogInstant& a, const LogInstant& b) { return b < a; }
 };
 
+// `instant` moved by `nanoseconds` (either way).
+inline LogInstant shifted(LogInstant instant, std::int64_t nanoseconds) {
+    constexpr std::int64_t kSecond = 1000000000;
+    std::int64_t fraction = instant.nanoseconds + nanoseconds % kSecond;
+    instant.seconds += nanoseconds / kSecond + (fraction < 0 ? -1 : fraction >= kSecond ? 1 : 0);
+    instant.nanoseconds = std::int32_t((fraction % kSecond + kSecond) % kSecond);
+    return instant;
+}
+
 // Before every instant a stamp can give: where a file without stamps sorts.
 constexpr LogInstant kBeforeEveryTime{std::numeric_limits<std::int64_t>::min(), 0};
 

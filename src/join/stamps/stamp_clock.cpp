@@ -58,14 +58,9 @@ std::optional<StampFields> StampClock::fieldsOf(std::string_view line) const {
 }
 
 std::optional<LogInstant> StampClock::instantOf(std::string_view line) {
-    std::optional<LogInstant> instant = instantAsWritten(line);
+    const std::optional<LogInstant> instant = instantAsWritten(line);
     if (!instant || shift_ == 0) return instant;
-    constexpr std::int64_t kSecond = 1000000000;
-    std::int64_t nanoseconds = instant->nanoseconds + shift_ % kSecond;
-    instant->seconds += shift_ / kSecond + (nanoseconds < 0 ? -1 : nanoseconds >= kSecond ? 1 : 0);
-    nanoseconds = (nanoseconds % kSecond + kSecond) % kSecond;
-    instant->nanoseconds = std::int32_t(nanoseconds);
-    return instant;
+    return shifted(*instant, shift_);
 }
 
 std::optional<LogInstant> StampClock::instantAsWritten(std::string_view line) {
