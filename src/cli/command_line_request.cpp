@@ -59,6 +59,7 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
     CommandLineRequest request;
     JoinRequest& join = request.join;
     join.dashIsStandardInput = true;
+    join.lineEndOnlyWhereMissing = true;
     const QString direction = read->has("join") ? text("join") : QStringLiteral("vertical");
     if (direction == QStringLiteral("vertical"))
         join.direction = JoinDirection::Vertical;

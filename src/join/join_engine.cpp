@@ -4,6 +4,7 @@
 #include "join/input/line_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -13,8 +14,10 @@ namespace {
 
 enum class Copy { Done, Unreadable, FailedMidway, Stopped };
 
-// Streams one file into the output in large blocks.
-Copy copyFile(const InputName& file, JoinedOutput& output, RunControl& run, QString& error) {
+// Streams one file into the output in large blocks; `lastByte` is the last
+// one it gave (none for an empty file).
+Copy copyFile(const InputName& file, JoinedOutput& output, RunControl& run, QString& error,
+              std::optional<char>& lastByte) {
     JoinInput input;
     input.onConsumed([&run](qint64 bytes) { run.read(bytes); });
     if (!openInput(input, file, run)) {
@@ -31,7 +34,42 @@ Copy copyFile(const InputName& file, JoinedOutput& output, RunControl& run, QStr
             error = input.error();
             return Copy::FailedMidway;
         }
+        if (got > 0) lastByte = space[got - 1];
         if (got == 0 || !output.commitAppended(got)) return Copy::Done;
+    }
+}
+
+// The same with every line begun by `label`, the file's bytes otherwise as
+// they are.
+Copy copyFileLabelled(const InputName& file, const QByteArray& label, JoinedOutput& output,
+                      RunControl& run, QString& error, std::optional<char>& lastByte) {
+    JoinInput input;
+    input.onConsumed([&run](qint64 bytes) { run.read(bytes); });
+    if (!openInput(input, file, run)) {
+        error = input.error();
+        return Copy::Unreadable;
+    }
+    std::vector<char> block(std::size_t(readerBufferSize(1)));
+    bool lineStart = true;
+    for (;;) {
+        if (run.stopped()) return Copy::Stopped;
+        const qint64 got = input.read(block.data(), qint64(block.size()));
+        if (got < 0) {
+            error = input.error();
+            return Copy::FailedMidway;
+        }
+        if (got == 0) return Copy::Done;
+        for (const char* at = block.data(); at < block.data() + got;) {
+            if (lineStart) output.append(label);
+            const char* end = static_cast<const char*>(
+                std::memchr(at, '\n', std::size_t(block.data() + got - at)));
+            lineStart = end != nullptr;
+            end = end ? end + 1 : block.data() + got;
+            output.append(at, qsizetype(end - at));
+            at = end;
+        }
+        lastByte = block[std::size_t(got - 1)];
+        if (output.failed()) return Copy::Done;
     }
 }
 
@@ -115,8 +153,14 @@ JoinOutcome joinVertically(JoinedOutput& output, RunControl& run) {
         if (!file) continue;
         QString error;
         const QByteArray label = run.labelOf(*file);
-        const Copy copy = label.isEmpty() ? copyFile(*file, output, run, error)
-                                          : copyLabelled(*file, label, output, run, error);
+        // As cat does: the file's bytes, and a line end only where its last
+        // line has none; or the window's way: every file followed by a line
+        // end, or labelled line by line.
+        const bool asCat = run.request.lineEndOnlyWhereMissing;
+        std::optional<char> lastByte;
+        const Copy copy = label.isEmpty() ? copyFile(*file, output, run, error, lastByte)
+                          : asCat ? copyFileLabelled(*file, label, output, run, error, lastByte)
+                                  : copyLabelled(*file, label, output, run, error);
         if (copy == Copy::Stopped) return JoinOutcome::Cancelled;
         if (copy == Copy::Unreadable) {
             run.failed(join_steps::VerticalRead, *file, error);
@@ -125,7 +169,8 @@ JoinOutcome joinVertically(JoinedOutput& output, RunControl& run) {
         ++read;
         // A file that failed midway still ends its part with its line end.
         if (copy == Copy::FailedMidway) run.failed(join_steps::VerticalRead, *file, error);
-        if (label.isEmpty()) output.append(run.request.lineEnd);
+        if (asCat ? lastByte && *lastByte != '\n' : label.isEmpty())
+            output.append(run.request.lineEnd);
         if (output.failed()) {
             run.host.failed(join_steps::VerticalWrite, output.error());
             return JoinOutcome::Failed;

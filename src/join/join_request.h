@@ -37,6 +37,10 @@ struct JoinRequest {
     // What ends every line the join writes and follows each file of the
     // vertical join.
     QByteArray lineEnd = QByteArrayLiteral("\r\n");
+    // The vertical join as cat: each file's bytes with a line end added only
+    // where its last line has none (the command line), rather than a line end
+    // after every file (the window).
+    bool lineEndOnlyWhereMissing = false;
     // Every line, continuation lines too, behind its file's name and ": "
     // (vertical and by time).
     bool label = false;

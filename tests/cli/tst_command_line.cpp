@@ -111,6 +111,15 @@ QByteArray gzip(const QByteArray& bytes) {
     return out;
 }
 
+// The command line's vertical join of these contents, as cat gives it: each
+// file's bytes, and a line end only after a last line that has none.
+QByteArray asCat(const QList<QByteArray>& contents, const QByteArray& lineEnd = "\n") {
+    QByteArray joined;
+    for (const QByteArray& content : contents)
+        joined += content + (content.isEmpty() || content.endsWith('\n') ? QByteArray() : lineEnd);
+    return joined;
+}
+
 // Fixture files a.log, b.log and c.log with entries that interleave in time.
 struct Files {
     QTemporaryDir dir;
@@ -134,7 +143,6 @@ class TestCommandLine : public QObject {
     void sameBytesAsTheWindow_data() {
         QTest::addColumn<QString>("direction");
         QTest::addColumn<QByteArray>("separator");
-        QTest::newRow("vertical") << "vertical" << QByteArray();
         QTest::newRow("horizontal, tab") << "horizontal" << QByteArray("\t");
         QTest::newRow("horizontal, none") << "horizontal" << QByteArray();
         QTest::newRow("time") << "time" << QByteArray();
@@ -162,11 +170,44 @@ class TestCommandLine : public QObject {
         QCOMPARE(readFile(f.path("out.log")), expected);
     }
 
+    // The vertical join is cat's on the command line, the window's in the window:
+    // a line end only where a file's last line has none, labels or not.
+    void verticalAsCat_data() {
+        QTest::addColumn<bool>("labelled");
+        QTest::newRow("plain") << false;
+        QTest::newRow("labelled") << true;
+    }
+    void verticalAsCat() {
+        QFETCH(bool, labelled);
+        Files f;
+        const QString empty = writeFile(f.path("empty.log"), "");
+        const QStringList files{f.paths[0], f.paths[1], empty, f.paths[2]};
+        const Run run = runProgram(QStringList{"--line-end=crlf"} +
+                                   (labelled ? QStringList{"--label"} : QStringList()) + files);
+        QCOMPARE(run.status, 0);
+        QByteArray expected;
+        if (!labelled) {
+            expected = asCat({readFile(f.paths[0]), readFile(f.paths[1]), "", readFile(f.paths[2])},
+                             "\r\n");
+        } else {
+            const QByteArray a = f.paths[0].toLocal8Bit() + ": ", b = f.paths[1].toLocal8Bit() + ": ",
+                             c = f.paths[2].toLocal8Bit() + ": ";
+            expected = a + "2026-12-13T10:00:01Z a1\n" + a + "2026-12-13T10:00:04Z a2\n" + a +
+                       "  at A.run\n" + b + "2026-12-13T10:00:02Z b1\r\n" + b +
+                       "2026-12-13T10:00:03Z b2\r\n" + c + readFile(f.paths[2]) + "\r\n";
+        }
+        QCOMPARE(run.out, expected);
+        // The window's own rule: a line end after every file.
+        QCOMPARE(engineJoin(QStringLiteral("vertical"), f.paths, {}, f.path("window.log")),
+                 readFile(f.paths[0]) + "\r\n" + readFile(f.paths[1]) + "\r\n" +
+                     readFile(f.paths[2]) + "\r\n");
+    }
+
     void standardInputWhereTheDashStands() {
         Files f;
         const Run run = runProgram({f.paths[0], QStringLiteral("-"), f.paths[1]}, "from a pipe\n");
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, readFile(f.paths[0]) + "\nfrom a pipe\n\n" + readFile(f.paths[1]) + "\n");
+        QCOMPARE(run.out, asCat({readFile(f.paths[0]), "from a pipe\n", readFile(f.paths[1])}));
     }
 
     // A folder takes joined.log; a file is replaced whole, even a read-only one.
@@ -174,12 +215,12 @@ class TestCommandLine : public QObject {
         Files f;
         const Run intoFolder = runProgram({"--output=" + f.dir.path(), f.paths[0]});
         QCOMPARE(intoFolder.status, 0);
-        QCOMPARE(readFile(f.path("joined.log")), readFile(f.paths[0]) + "\n");
+        QCOMPARE(readFile(f.path("joined.log")), readFile(f.paths[0]));
         const QString earlier = writeFile(f.path("result.txt"), "earlier");
         QVERIFY(QFile::setPermissions(earlier, QFileDevice::ReadOwner));
         const Run intoFile = runProgram({"--output=" + earlier, f.paths[1]});
         QCOMPARE(intoFile.status, 0);
-        QCOMPARE(readFile(earlier), readFile(f.paths[1]) + "\n");
+        QCOMPARE(readFile(earlier), readFile(f.paths[1]));
         QCOMPARE(folderEntries(f.dir.path()),
                  (QStringList{"a.log", "b.log", "c.log", "joined.log", "result.txt"}));
     }
@@ -195,7 +236,7 @@ class TestCommandLine : public QObject {
         const Run home = runProgram({QStringLiteral("--output=~/"), f.paths[0]}, {}, {},
                                     {{"HOME", f.dir.path()}});
         QCOMPARE(home.status, 0);
-        QCOMPARE(readFile(f.path("joined.log")), readFile(f.paths[0]) + "\n");
+        QCOMPARE(readFile(f.path("joined.log")), readFile(f.paths[0]));
     }
 
     void unreadableInputReportedAndSkipped() {
@@ -204,7 +245,7 @@ class TestCommandLine : public QObject {
         const Run run = runProgram({f.paths[0], missing, f.paths[1]});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, "varrowby: " + missing + ": No such file or directory\n");
-        QCOMPARE(run.out, readFile(f.paths[0]) + "\n" + readFile(f.paths[1]) + "\n");
+        QCOMPARE(run.out, asCat({readFile(f.paths[0]), readFile(f.paths[1])}));
     }
 
     void usageErrors_data() {
@@ -276,8 +317,8 @@ class TestCommandLine : public QObject {
         QTest::addColumn<QString>("expected");  // %1: a.log's path, %2: b.log's
         QTest::newRow("vertical") << "vertical" << false
                                   << "%1: 2026-12-13T10:00:01Z a1\n%1: 2026-12-13T10:00:04Z a2\n"
-                                     "%1:   at A.run\n%2: 2026-12-13T10:00:02Z b1\n"
-                                     "%2: 2026-12-13T10:00:03Z b2\n";
+                                     "%1:   at A.run\n%2: 2026-12-13T10:00:02Z b1\r\n"
+                                     "%2: 2026-12-13T10:00:03Z b2\r\n";
         QTest::newRow("time") << "time" << false
                               << "%1: 2026-12-13T10:00:01Z a1\n%2: 2026-12-13T10:00:02Z b1\n"
                                  "%2: 2026-12-13T10:00:03Z b2\n%1: 2026-12-13T10:00:04Z a2\n"
@@ -697,17 +738,17 @@ class TestCommandLine : public QObject {
             writeFile(f.path("syslog.4.gz"), gzip("padded\n") + QByteArray(1024, '\0'));
         const Run paddedRun = runProgram({padded});
         QCOMPARE(paddedRun.err, QString());
-        QCOMPARE(paddedRun.out, QByteArray("padded\n\n"));
+        QCOMPARE(paddedRun.out, QByteArray("padded\n"));
         const Run run = runProgram({two, damaged, notCompressed});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, "varrowby: " + damaged +
                               ": truncated gzip data: the file ends inside a stream\n");
-        QVERIFY(run.out.startsWith("first member\nsecond member\n\n"));
-        QVERIFY(run.out.endsWith("not gzip\n\n"));
-        // What came before the damage, then the line end that ends every file's part.
-        const QByteArray kept = run.out.mid(28, run.out.size() - 28 - 11);
+        QVERIFY(run.out.startsWith("first member\nsecond member\n"));
+        QVERIFY(run.out.endsWith("\nnot gzip\n"));
+        // What came before the damage, then a line end where its last line has none.
+        const QByteArray kept = run.out.mid(27, run.out.size() - 27 - 10);
         QVERIFY(kept.size() > 0 && kept.count('d') == kept.size());
-        QVERIFY(run.out.endsWith("d\nnot gzip\n\n"));
+        QVERIFY(run.out.endsWith("d\nnot gzip\n"));
     }
 
     // Rotated logs compressed by logrotate's tools are known by their first
@@ -741,10 +782,10 @@ class TestCommandLine : public QObject {
         const Run run = runProgram({path});
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
-        QVERIFY(run.out == content + "\n");
+        QVERIFY(run.out == asCat({content}));
         // Twice in a row, and through standard input, as one stream after another.
         const Run twice = runProgram({"-"}, readFile(path) + readFile(path));
-        QVERIFY(twice.out == content + content + "\n");
+        QVERIFY(twice.out == asCat({content + content}));
     }
 
     // A rotated set in every compression, merged by time, oldest file first.
@@ -779,7 +820,7 @@ class TestCommandLine : public QObject {
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.startsWith("varrowby: " + damaged + ": damaged xz data ("),
                  qPrintable(run.err));
-        QVERIFY(run.out.endsWith("\n" + readFile(f.paths[2]) + "\n"));
+        QVERIFY(run.out.endsWith(readFile(f.paths[2]) + "\n"));
         QVERIFY(content.startsWith(run.out.left(run.out.size() - readFile(f.paths[2]).size() - 2)));
     }
 
@@ -798,7 +839,7 @@ class TestCommandLine : public QObject {
         const Run run = runProgram({bomb, f.paths[0]});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.err, "varrowby: " + bomb + ": needs more than 64 MB to decompress\n");
-        QCOMPARE(run.out, "\n" + readFile(f.paths[0]) + "\n");
+        QCOMPARE(run.out, readFile(f.paths[0]));
     }
 
     // Text that merely starts with a format's first letters is text.
@@ -814,7 +855,7 @@ class TestCommandLine : public QObject {
         Files f;
         const Run run = runProgram({writeFile(f.path("people.csv"), content)});
         QCOMPARE(run.err, QString());
-        QCOMPARE(run.out, content + "\n");
+        QCOMPARE(run.out, asCat({content}));
     }
 
     // A signal in the middle of a join, kill -9 among them, leaves the earlier
@@ -877,11 +918,11 @@ class TestCommandLine : public QObject {
         const Run run = runProgram({"--output=" + f.path("pipe"), f.paths[0]});
         QCOMPARE(run.status, 0);
         QVERIFY(reader.waitForFinished());
-        QCOMPARE(reader.readAllStandardOutput(), readFile(f.paths[0]) + "\n");
+        QCOMPARE(reader.readAllStandardOutput(), readFile(f.paths[0]));
         QVERIFY(QFileInfo(f.path("pipe")).isFile() == false);
         const Run toStdout = runProgram({"--output=/dev/stdout", f.paths[0]});
         QCOMPARE(toStdout.status, 0);
-        QCOMPARE(toStdout.out, readFile(f.paths[0]) + "\n");
+        QCOMPARE(toStdout.out, readFile(f.paths[0]));
     }
 
     // An input that is the file being written (standard output appended to it,
@@ -911,9 +952,9 @@ class TestCommandLine : public QObject {
         QCOMPARE(process.exitCode(), 1);
         QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
                  "varrowby: " + f.paths[0] + ": input file is output file\n");
-        // b.log alone: CR LF lines become LF ones, and the vertical join ends its part.
+        // b.log alone: CR LF lines become LF ones; the vertical join keeps its bytes.
         QByteArray joined = readFile(f.paths[1]).replace("\r\n", "\n");
-        if (direction == QStringLiteral("vertical")) joined = readFile(f.paths[1]) + "\n";
+        if (direction == QStringLiteral("vertical")) joined = readFile(f.paths[1]);
         QCOMPARE(readFile(f.paths[0]), earlier + joined);
     }
 
@@ -949,7 +990,7 @@ class TestCommandLine : public QObject {
         if (followed) {
             QCOMPARE(run.err, QString());
             QCOMPARE(run.status, 0);
-            QCOMPARE(readFile(victim), readFile(f.paths[0]) + "\n");
+            QCOMPARE(readFile(victim), readFile(f.paths[0]));
         } else {
             QCOMPARE(run.status, 2);
             QCOMPARE(run.err,
@@ -984,7 +1025,7 @@ class TestCommandLine : public QObject {
         const Run run = runProgram({"--output=" + output, f.paths[0]});
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
-        QCOMPARE(readFile(output), readFile(f.paths[0]) + "\n");
+        QCOMPARE(readFile(output), readFile(f.paths[0]));
         QCOMPARE(folderEntries(folder).size(), 1);
     }
 
