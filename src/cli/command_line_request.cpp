@@ -109,6 +109,13 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
         if (files.isEmpty()) join.stampForms = pattern->asForms("--time-format");
         for (const int file : files) join.stampFormsOf[file] = pattern->asForms("--time-format");
     }
+    const QString color = read->has("color") ? text("color") : QStringLiteral("auto");
+    if (color == QStringLiteral("always"))
+        join.color = true;
+    else if (color == QStringLiteral("auto"))
+        join.color = !read->has("output") && isatty(STDOUT_FILENO) && !qEnvironmentVariableIsSet("NO_COLOR");
+    else if (color != QStringLiteral("never"))
+        return usageError(QStringLiteral("unknown --color '%1': auto, always or never").arg(color));
     if (read->has("context") && !read->has("clip-to"))
         return usageError(QStringLiteral("--context goes with --clip-to"));
     if (const std::optional<QByteArray> clip = read->value("clip-to")) {

@@ -44,6 +44,9 @@ const QList<OptionSpec>& commandLineOptions() {
          "one of the FILEs (time only): everything the others wrote while a job ran."},
         {"context", "DURATION",
          "Widen --clip-to's span by DURATION on each side (30s, 5min, 1h; none by default)."},
+        {"color", "auto|always|never",
+         "Give each file's label a colour of its own and dim the stamps of the merge by time: "
+         "auto (the default) when standard output is a terminal and NO_COLOR is not set."},
         {"window", nullptr,
          "Open the window with the FILEs as its first entries (a folder is searched as a "
          "dropped one is); must come first."},

@@ -46,7 +46,8 @@ class RunControl {
     }
     // The label of a file's lines, or nothing: the name as given ("(standard
     // input)" for standard input) and ": ".
-    QByteArray labelOf(const InputName& file) const;
+    // With colour, each file (by its place in the list) has one of its own.
+    QByteArray labelOf(const InputName& file, int index) const;
     // Puts the output in place; a failure is reported under `writeStep`.
     JoinOutcome finish(JoinedOutput& output, int writeStep);
 

@@ -105,10 +105,14 @@ Copy copyLabelled(const InputName& file, const QByteArray& label, JoinedOutput& 
 
 }  // namespace
 
-QByteArray RunControl::labelOf(const InputName& file) const {
+QByteArray RunControl::labelOf(const InputName& file, int index) const {
     if (!request.label) return {};
     const bool standardInput = request.dashIsStandardInput && file.native == "-";
-    return (standardInput ? QByteArray("(standard input)") : file.native) + ": ";
+    const QByteArray name = standardInput ? QByteArray("(standard input)") : file.native;
+    if (!request.color) return name + ": ";
+    // Six colours a terminal shows on light and dark alike, in turn.
+    static constexpr const char* kColours[] = {"35", "32", "34", "33", "36", "31"};
+    return QByteArray("\x1b[") + kColours[(index - 1) % 6] + "m" + name + "\x1b[0m: ";
 }
 
 JoinOutcome RunControl::finish(JoinedOutput& output, int writeStep) {
@@ -152,7 +156,7 @@ JoinOutcome joinVertically(JoinedOutput& output, RunControl& run) {
         if (!run.beginFile(i, file)) return JoinOutcome::Cancelled;
         if (!file) continue;
         QString error;
-        const QByteArray label = run.labelOf(*file);
+        const QByteArray label = run.labelOf(*file, i);
         // As cat does: the file's bytes, and a line end only where its last
         // line has none; or the window's way: every file followed by a line
         // end, or labelled line by line.

@@ -37,6 +37,9 @@ struct JoinRequest {
     // What ends every line the join writes and follows each file of the
     // vertical join.
     QByteArray lineEnd = QByteArrayLiteral("\r\n");
+    // Colour for a terminal: each file's label in a colour of its own, and the
+    // stamps of the merge by time dimmed.
+    bool color = false;
     // The vertical join as cat: each file's bytes with a line end added only
     // where its last line has none (the command line), rather than a line end
     // after every file (the window).

@@ -25,7 +25,8 @@ enum class Entry { More, Ended, Stopped };
 class EntryReader {
   public:
     EntryReader(InputName name, QByteArray label, const QByteArray& lineEnd, RunControl& run)
-        : name_(std::move(name)), label_(std::move(label)), lineEnd_(lineEnd), run_(run) {}
+        : name_(std::move(name)), label_(std::move(label)), lineEnd_(lineEnd), run_(run),
+          dimStamps_(run.request.color) {}
 
     const InputName& name() const { return name_; }
     QString error() const { return sortError_.isEmpty() ? reader_.error() : sortError_; }
@@ -177,23 +178,53 @@ class EntryReader {
         } else {  // the lines before the file's first stamp
             for (;;) {
                 if (!reader_.nextLine(piece, last)) return ended();
-                if (clock_ && clock_->instantOf(piece)) break;
+                if (clock_ && clock_->instantOf(piece)) {
+                    noteStamp();
+                    break;
+                }
                 if (!writeLine(sink, piece, last)) return ended();
             }
+        }
+        if (sink && dimStamps_ && stampLength_ > 0 &&
+            stampStart_ + stampLength_ <= piece.size()) {
+            // The stamped line with its stamp dimmed, then as any other line.
+            if (!label_.isEmpty()) sink->append(label_);
+            sink->append(piece.data(), qsizetype(stampStart_));
+            sink->append(QByteArrayLiteral("\x1b[2m"));
+            sink->append(piece.data() + stampStart_, qsizetype(stampLength_));
+            sink->append(QByteArrayLiteral("\x1b[0m"));
+            piece.remove_prefix(stampStart_ + stampLength_);
+            if (!writeLine(sink, piece, last, false)) return ended();
+            if (run_.stopped()) return Entry::Stopped;
+            if (!reader_.nextLine(piece, last)) return ended();
+            if (const std::optional<LogInstant> stamp = clock_->instantOf(piece))
+                return nextEntry(*stamp, piece, last);
         }
         for (;;) {
             if (!writeLine(sink, piece, last)) return ended();
             if (run_.stopped()) return Entry::Stopped;
             if (!reader_.nextLine(piece, last)) return ended();
-            if (const std::optional<LogInstant> stamp = clock_->instantOf(piece)) {
-                head_ = piece;
-                headLast_ = last;
-                headRead_ = true;
-                if (*stamp < time_) outOfOrder_ = true;
-                time_ = *stamp;
-                return Entry::More;
-            }
+            if (const std::optional<LogInstant> stamp = clock_->instantOf(piece))
+                return nextEntry(*stamp, piece, last);
         }
+    }
+
+    // A stamped line begins the next entry.
+    Entry nextEntry(const LogInstant& stamp, std::string_view piece, bool last) {
+        noteStamp();
+        head_ = piece;
+        headLast_ = last;
+        headRead_ = true;
+        if (stamp < time_) outOfOrder_ = true;
+        time_ = stamp;
+        return Entry::More;
+    }
+
+    // Where the stamp of the line just read stands, for dimming it.
+    void noteStamp() {
+        if (!dimStamps_) return;
+        stampStart_ = clock_->stampStart();
+        stampLength_ = clock_->stampLength();
     }
 
     // The reading ended: at the file's end, on a failure, or on a stop.
@@ -202,9 +233,9 @@ class EntryReader {
     // A line, piece by piece, behind its label and followed by the line end
     // (nothing when the entry is passed over). False when reading or writing failed.
     template <class Sink>
-    bool writeLine(Sink* sink, std::string_view piece, bool last) {
+    bool writeLine(Sink* sink, std::string_view piece, bool last, bool labelled = true) {
         if (!sink) return last || reader_.skipRest();
-        if (!label_.isEmpty()) sink->append(label_);
+        if (labelled && !label_.isEmpty()) sink->append(label_);
         sink->append(piece.data(), qsizetype(piece.size()));
         while (!last) {
             if (run_.stopped() || !reader_.nextPiece(piece, last)) return false;
@@ -344,6 +375,9 @@ class EntryReader {
     LogInstant firstTime_;          // of the first entry
     std::optional<StampZone> zone_;
     std::int64_t shift_ = 0;
+    // Colour: the stamp of an entry's first line dimmed.
+    bool dimStamps_ = false;
+    std::size_t stampStart_ = 0, stampLength_ = 0;
     LogInstant time_ = kBeforeEveryTime;
     // The stamped line that begins the next entry, read and not yet written.
     std::string_view head_;
@@ -482,7 +516,7 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
         if (!run.beginFile(i, name)) return JoinOutcome::Cancelled;
         if (!name) continue;
         auto file =
-            std::make_unique<EntryReader>(*name, run.labelOf(*name), run.request.lineEnd, run);
+            std::make_unique<EntryReader>(*name, run.labelOf(*name, i), run.request.lineEnd, run);
         if (!file->open(bufferSize, readsAhead(fileCount), readAsAsked(*file, run.request, i),
                         mayTakeBack ? 0 : sortMemory)) {
             if (run.stopped()) return JoinOutcome::Cancelled;

@@ -626,6 +626,44 @@ class TestCommandLine : public QObject {
         QCOMPARE(seen.join(QLatin1Char(' ')), kept);
     }
 
+    // Colour: each file's label its own, the stamps of the merge dimmed; only
+    // when asked for or on a terminal.
+    void colours_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("expected");  // %a, %b: the files' names
+        QTest::newRow("merge, always")
+            << QStringList{"-jtime", "-l", "--color=always"}
+            << QByteArray("\x1b[35m%a\x1b[0m: \x1b[2m2026-12-13T10:00:01Z\x1b[0m a1\n"
+                          "\x1b[35m%a\x1b[0m:   more\n"
+                          "\x1b[32m%b\x1b[0m: \x1b[2mDec 13 10:00:02\x1b[0m host b1\n");
+        QTest::newRow("vertical, always")
+            << QStringList{"-l", "--color", "always"}
+            << QByteArray("\x1b[35m%a\x1b[0m: 2026-12-13T10:00:01Z a1\n\x1b[35m%a\x1b[0m:   more\n"
+                          "\x1b[32m%b\x1b[0m: Dec 13 10:00:02 host b1\n");
+        QTest::newRow("never") << QStringList{"-jtime", "-l", "--color=never"}
+                               << QByteArray("%a: 2026-12-13T10:00:01Z a1\n%a:   more\n"
+                                             "%b: Dec 13 10:00:02 host b1\n");
+        QTest::newRow("auto, into a pipe") << QStringList{"-jtime", "-l"}
+                                           << QByteArray("%a: 2026-12-13T10:00:01Z a1\n%a:   more\n"
+                                                         "%b: Dec 13 10:00:02 host b1\n");
+        QTest::newRow("not a choice") << QStringList{"--color=sometimes"} << QByteArray();
+    }
+    void colours() {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, expected);
+        Files f;
+        const QString a = writeFile(f.path("x.log"), "2026-12-13T10:00:01Z a1\n  more\n");
+        const QString b = writeFile(f.path("y.log"), "Dec 13 10:00:02 host b1\n");
+        const Run run = runProgram(options + QStringList{a, b}, {}, {}, {{"TZ", "UTC"}});
+        if (expected.isEmpty()) {
+            QCOMPARE(run.status, 2);
+            QVERIFY(run.err.startsWith("varrowby: unknown --color 'sometimes'"));
+            return;
+        }
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, expected.replace("%a", a.toLocal8Bit()).replace("%b", b.toLocal8Bit()));
+    }
+
     // A form no built-in reader knows, named by a pattern.
     void timeFormat() {
         Files f;

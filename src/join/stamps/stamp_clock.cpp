@@ -67,19 +67,22 @@ std::optional<LogInstant> StampClock::instantAsWritten(std::string_view line) {
     const std::size_t at = start(line);
     if (at >= line.size()) return std::nullopt;
     const std::string_view text = line.substr(at);
+    stampStart_ = at;
     if (!haveLast_) {
     } else if (!minuteText_.empty()) {
-        if (const std::optional<LogInstant> same = sameMinute(text)) return same;
+        if (const std::optional<LogInstant> same = sameMinute(text, stampLength_)) return same;
     } else if (!secondText_.empty()) {
-        if (const std::optional<LogInstant> same = sameSecond(text)) return same;
+        if (const std::optional<LogInstant> same = sameSecond(text, stampLength_)) return same;
     } else if (text.size() >= lastText_.size() &&
                std::memcmp(text.data(), lastText_.data(), lastText_.size()) == 0 &&
                (!lastTextEndsLine_ || text.size() == lastText_.size())) {
+        stampLength_ = lastTaken_;
         return lastInstant_;  // the same stamp text as the line before
     }
     StampFields fields;
     const std::size_t taken = read(line, at, fields);
     if (taken == 0) return std::nullopt;
+    stampLength_ = form_.wholeLine ? 0 : taken;
     if (!fields.unknownZone.empty() && unknownZone_.empty() && !zone_)
         unknownZone_.assign(fields.unknownZone.data(), fields.unknownZone.size());
     const LogInstant instant = this->instant(fields);
@@ -116,7 +119,7 @@ std::optional<LogInstant> StampClock::instantAsWritten(std::string_view line) {
 }
 
 // A count of the same second as the one before: only the fraction to read.
-std::optional<LogInstant> StampClock::sameSecond(std::string_view text) const {
+std::optional<LogInstant> StampClock::sameSecond(std::string_view text, std::size_t& taken) const {
     const std::size_t n = secondText_.size();
     if (text.size() <= n || std::memcmp(text.data(), secondText_.data(), n) != 0 ||
         !stamps::isDigit(text[n]))
@@ -126,13 +129,14 @@ std::optional<LogInstant> StampClock::sameSecond(std::string_view text) const {
     stamps::fractionDigits(text, at, fraction);
     if (afterFraction_ ? (at >= text.size() || text[at] != *afterFraction_) : at != text.size())
         return std::nullopt;
+    taken = form_.wholeLine ? 0 : at;
     return LogInstant{secondSeconds_, fraction.nanoseconds};
 }
 
 // A stamp of the same minute as the one before, with the same zone: only the
 // seconds and the fraction to read. Nothing when in any doubt; the stamp is
 // then read whole.
-std::optional<LogInstant> StampClock::sameMinute(std::string_view text) const {
+std::optional<LogInstant> StampClock::sameMinute(std::string_view text, std::size_t& taken) const {
     const std::size_t n = minuteText_.size();
     if (text.size() < n + 2 || std::memcmp(text.data(), minuteText_.data(), n) != 0)
         return std::nullopt;
@@ -169,10 +173,12 @@ std::optional<LogInstant> StampClock::sameMinute(std::string_view text) const {
                 return std::nullopt;
         }
     }
+    taken = form_.wholeLine ? 0 : at + zoneText_.size();
     return LogInstant{minuteSeconds_ + second, fraction.nanoseconds};
 }
 
 void StampClock::rememberText(std::string_view text, std::size_t taken) {
+    lastTaken_ = form_.wholeLine ? 0 : taken;
     const std::size_t kept = std::min(text.size(), taken + kLookAhead);
     lastText_.assign(text.data(), kept);
     lastTextEndsLine_ = kept == text.size();

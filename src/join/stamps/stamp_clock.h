@@ -68,6 +68,10 @@ class StampClock {
         dayFirst_ = dayFirst;
         withYear_ = withYear;
     }
+    // Where the stamp last read stands in its line: its first byte and its
+    // length (0 for a stamp found in a structured line).
+    std::size_t stampStart() const { return stampStart_; }
+    std::size_t stampLength() const { return stampLength_; }
     // The first zone name read as local time because it is not known.
     const std::string& unknownZone() const { return unknownZone_; }
     // The zone the file's stamps without one are read in, rather than local
@@ -82,8 +86,8 @@ class StampClock {
     LogInstant instant(const StampFields& fields);
     std::int64_t localOffset(std::int64_t minute, int namedZone, std::int64_t localSeconds);
     void rememberText(std::string_view text, std::size_t taken);
-    std::optional<LogInstant> sameMinute(std::string_view text) const;
-    std::optional<LogInstant> sameSecond(std::string_view text) const;
+    std::optional<LogInstant> sameMinute(std::string_view text, std::size_t& taken) const;
+    std::optional<LogInstant> sameSecond(std::string_view text, std::size_t& taken) const;
 
     StampFormInUse form_;
     int field_;
@@ -98,6 +102,8 @@ class StampClock {
     // The last stamp's text with the bytes after it that a reader may look
     // at, and its instant.
     std::string lastText_;
+    std::size_t lastTaken_ = 0;
+    std::size_t stampStart_ = 0, stampLength_ = 0;
     bool lastTextEndsLine_ = false;
     LogInstant lastInstant_;
     bool haveLast_ = false;
