@@ -3,6 +3,7 @@
 #include "cli/command_line_host.h"
 #include "cli/command_line_request.h"
 #include "cli/exit_status.h"
+#include "cli/follow_run.h"
 #include "cli/shown_name.h"
 #include "cli/terminal_progress.h"
 #include "join/join_engine.h"
@@ -58,12 +59,17 @@ int runCommandLine(int argc, char* argv[]) {
 
     std::variant<CommandLineRequest, int> read = readCommandLine(argc, argv);
     if (const int* status = std::get_if<int>(&read)) return *status;
-    const CommandLineRequest& request = std::get<CommandLineRequest>(read);
+    CommandLineRequest& request = std::get<CommandLineRequest>(read);
 
     ignoreBrokenPipeAndFileSizeSignals();
     raiseOpenFileLimit();
     endProgramOnSignal();
 
+    // Following takes over each file at the size it has now: the join reads
+    // no further.
+    if (request.follow)
+        for (const QByteArray& path : request.inputs)
+            request.followFrom << std::max<qint64>(regularFileSize(path), 0);
     std::unique_ptr<JoinedOutput> output = openOutput(request);
     if (!output) return exit_status::kUsageOrOutputFailed;
     const std::unique_ptr<TerminalProgress> progress = progressLine(request);
@@ -73,7 +79,8 @@ int runCommandLine(int argc, char* argv[]) {
     if (progress) progress->clear();
     if (outcome == JoinOutcome::Failed)
         return host.outputClosed() ? exit_status::kOutputClosed : exit_status::kUsageOrOutputFailed;
-    if (outcome == JoinOutcome::NothingRead) return exit_status::kInputsLeftOut;
+    if (outcome == JoinOutcome::NothingRead && !request.follow) return exit_status::kInputsLeftOut;
+    if (request.follow && !host.outputClosed()) return followFiles(request);
     return host.leftOut() > 0 ? exit_status::kInputsLeftOut : exit_status::kDone;
 }
 

@@ -116,6 +116,20 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
         join.color = !read->has("output") && isatty(STDOUT_FILENO) && !qEnvironmentVariableIsSet("NO_COLOR");
     else if (color != QStringLiteral("never"))
         return usageError(QStringLiteral("unknown --color '%1': auto, always or never").arg(color));
+    request.follow = read->has("follow");
+    if (request.follow && horizontal)
+        return usageError(QStringLiteral("--follow goes with --join=vertical or --join=time"));
+    if (request.follow && read->has("output"))
+        return usageError(QStringLiteral("--follow writes to standard output, not --output"));
+    if (read->has("follow-wait")) {
+        if (!request.follow) return usageError(QStringLiteral("--follow-wait goes with --follow"));
+        const std::optional<qint64> wait = parseDuration(text("follow-wait"));
+        if (!wait || *wait < 0)
+            return usageError(
+                QStringLiteral("--follow-wait: '%1' is not a length of time such as 1s or 500ms")
+                    .arg(text("follow-wait")));
+        request.followWait = std::chrono::milliseconds(*wait / 1000000);
+    }
     if (read->has("context") && !read->has("clip-to"))
         return usageError(QStringLiteral("--context goes with --clip-to"));
     if (const std::optional<QByteArray> clip = read->value("clip-to")) {
@@ -163,6 +177,8 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
         request.shownInputs << (input == "-" ? QStringLiteral("(standard input)")
                                              : shownName(input, isTerminal(STDERR_FILENO)));
     join.fileCount = int(request.inputs.size());
+    if (request.follow && request.inputs.contains(QByteArrayLiteral("-")))
+        return usageError(QStringLiteral("--follow follows files by their names, not standard input"));
     if (const std::optional<QByteArray> output = read->value("output"))
         request.output = expandHome(*output);
     return request;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#include <chrono>
 #include <optional>
 #include <variant>
 
@@ -17,6 +18,12 @@ struct CommandLineRequest {
     QStringList shownInputs;           // the files as text, for messages
     QList<QByteArray> inputs;          // the files by the bytes they were given with
     std::optional<QByteArray> output;  // none: standard output
+    // Following the files as they grow, after their present content: an
+    // entry is held at most `followWait` for the other files to catch up.
+    bool follow = false;
+    std::chrono::milliseconds followWait{1000};
+    // The bytes of each input the join reads before following takes over.
+    QList<qint64> followFrom;
 };
 
 // Reads the arguments: the request, or the exit status to end with at once

@@ -44,6 +44,14 @@ const QList<OptionSpec>& commandLineOptions() {
          "one of the FILEs (time only): everything the others wrote while a job ran."},
         {"context", "DURATION",
          "Widen --clip-to's span by DURATION on each side (30s, 5min, 1h; none by default)."},
+        {"follow", nullptr,
+         "After the files' present content, go on writing what is added to them as it comes "
+         "(vertical and time; to standard output), in time order with --join=time; by name "
+         "through rotation, as tail -F does. Ctrl-C ends it.",
+         'f'},
+        {"follow-wait", "DURATION",
+         "How long --follow holds an entry for the other files to give something as late "
+         "(1s by default)."},
         {"color", "auto|always|never",
          "Give each file's label a colour of its own and dim the stamps of the merge by time: "
          "auto (the default) when standard output is a terminal and NO_COLOR is not set."},

@@ -123,6 +123,7 @@ JoinOutcome RunControl::finish(JoinedOutput& output, int writeStep) {
 }
 
 bool openInput(JoinInput& input, const InputName& file, const RunControl& run) {
+    if (file.readUpTo) input.limitTo(*file.readUpTo);
     const bool opened = run.request.dashIsStandardInput && file.native == "-"
                             ? input.openStandardInput()
                             : input.open(file.native);

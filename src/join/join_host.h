@@ -18,6 +18,9 @@ enum class Flow { GoOn, Stop };
 struct InputName {
     QString shown;
     QByteArray native;
+    // Read no further into the file than this, where given (a file followed
+    // from there on afterwards).
+    std::optional<qint64> readUpTo = std::nullopt;
 };
 
 // What happens during a run, told to whoever runs the engine (the window, the

@@ -664,6 +664,82 @@ class TestCommandLine : public QObject {
         QCOMPARE(run.out, expected.replace("%a", a.toLocal8Bit()).replace("%b", b.toLocal8Bit()));
     }
 
+    // --follow: after the present content, what two files gain comes out in
+    // time order, across a rotation (the old file read to its end first) and
+    // while one file stays silent (held no longer than --follow-wait); Ctrl-C
+    // ends it with 130, --until once passed with 0.
+    void follow() {
+        Files f;
+        const QString a = writeFile(f.path("a"), "2026-12-13T10:00:01Z a1\n");
+        const QString b = writeFile(f.path("b"), "2026-12-13T10:00:02Z b1\n");
+        const auto append = [](const QString& path, const QByteArray& bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            QCOMPARE(file.write(bytes), bytes.size());
+        };
+        QProcess program;
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start(QStringLiteral(VARROWBY_EXECUTABLE),
+                      {"-jtime", "-f", "--follow-wait=300ms", "--until=2026-12-13T10:00:30Z", a, b});
+        QByteArray out;
+        const auto shows = [&](const QByteArray& text) {
+            out += program.readAllStandardOutput();
+            return out.contains(text);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shows("b1\n"), 20000);
+        append(b, "2026-12-13T10:00:03Z b2\n  more of b2\n");
+        append(a, "2026-12-13T10:00:04Z a2\n");
+        QTRY_VERIFY_WITH_TIMEOUT(shows("a2\n"), 20000);
+        // Rotated: the old file gains a last line, a new one takes the name.
+        QVERIFY(QFile::rename(a, a + ".1"));
+        append(a + ".1", "2026-12-13T10:00:05Z a3 in the old file\n");
+        writeFile(a, "2026-12-13T10:00:06Z a4 in the new file\n");
+        append(b, "2026-12-13T10:00:07Z b3\n");
+        QTRY_VERIFY_WITH_TIMEOUT(shows("b3\n"), 20000);
+        // b stays silent: a's entry still comes out, after the wait.
+        append(a, "2026-12-13T10:00:08Z a5\n");
+        QTRY_VERIFY_WITH_TIMEOUT(shows("a5\n"), 20000);
+        QCOMPARE(out, QByteArray("2026-12-13T10:00:01Z a1\n2026-12-13T10:00:02Z b1\n"
+                                 "2026-12-13T10:00:03Z b2\n  more of b2\n"
+                                 "2026-12-13T10:00:04Z a2\n"
+                                 "2026-12-13T10:00:05Z a3 in the old file\n"
+                                 "2026-12-13T10:00:06Z a4 in the new file\n"
+                                 "2026-12-13T10:00:07Z b3\n2026-12-13T10:00:08Z a5\n"));
+        // Past --until: following ends by itself.
+        append(b, "2026-12-13T10:00:31Z b4\n");
+        append(a, "2026-12-13T10:00:32Z a6\n");
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(!program.readAllStandardOutput().contains("b4"));
+
+        // Ctrl-C ends it, with everything written so far in place.
+        QProcess again;
+        again.start(QStringLiteral(VARROWBY_EXECUTABLE), {"-f", a, b});
+        QTRY_VERIFY_WITH_TIMEOUT(again.bytesAvailable() > 0, 20000);
+        ::kill(pid_t(again.processId()), SIGINT);
+        QVERIFY(again.waitForFinished(20000));
+        QCOMPARE(again.exitCode(), 130);
+    }
+    void followUsage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("horizontal") << QStringList{"-jhorizontal", "-f", "x"}
+                                    << "--follow goes with --join=vertical or --join=time";
+        QTest::newRow("into a file") << QStringList{"-f", "-o", "out", "x"}
+                                     << "--follow writes to standard output, not --output";
+        QTest::newRow("standard input") << QStringList{"-f", "-"}
+                                        << "--follow follows files by their names, not standard input";
+        QTest::newRow("a wait without following") << QStringList{"--follow-wait=1s", "x"}
+                                                  << "--follow-wait goes with --follow";
+    }
+    void followUsage() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.startsWith("varrowby: " + error), qPrintable(run.err));
+    }
+
     // A form no built-in reader knows, named by a pattern.
     void timeFormat() {
         Files f;

@@ -138,6 +138,8 @@ qint64 JoinInput::readFile(char* into, qint64 room) {
     }
     if (kept_ && !keeping_) kept_.reset();  // all read again, and not needed any more
     if (liveEnded_) return 0;
+    if (limit_ >= 0 && !standardInput_) room = std::min(room, std::max<qint64>(limit_ - file_.pos(), 0));
+    if (room == 0) return 0;
     const qint64 got = file_.read(into, room);
     if (got < 0) return fail(file_.errorString());
     if (got == 0 && standardInput_) liveEnded_ = true;

@@ -57,6 +57,10 @@ class JoinInput {
     // cannot be read from its end (standard input, a pipe, a compressed file).
     std::optional<QByteArray> readTail(qint64 bytes) const;
 
+    // Reads no further than `bytes` into the file, whatever it holds by then:
+    // what a later reader follows on from. Tell it before it is opened.
+    void limitTo(qint64 bytes) { limit_ = bytes; }
+
     // When the content last changed; the time of opening for a pipe or a terminal.
     QDateTime lastChange() const;
     // The content's size when it is known up front (a plain file); -1 otherwise.
@@ -82,6 +86,7 @@ class JoinInput {
     void noteLastChange();
 
     bool standardInput_ = false;
+    qint64 limit_ = -1;  // none
     QDateTime lastChange_;
     QFile file_;
     QByteArray head_;  // the first bytes, read to know the format and not yet handed on
