@@ -3,6 +3,7 @@
 #include "cli/exit_status.h"
 #include "cli/option_table.h"
 #include "cli/shown_name.h"
+#include "join/join_host.h"
 #include "join/stamps/time_bound.h"
 #include "platform/files/path_routines.h"
 #include "platform/terminal.h"
@@ -96,6 +97,7 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
         return usageError(QStringLiteral("unknown --line-end '%1': lf or crlf").arg(lineEnd));
     join.lineEnd = lineEnd == QStringLiteral("lf") ? QByteArray("\n") : QByteArray("\r\n");
     request.inputs = read->files;
+    for (const QByteArray& unit : read->values("journal")) request.inputs << kJournalInput + unit;
     if (read->has("time-format") && !time)
         return usageError(QStringLiteral("--time-format goes with --join=time only"));
     for (const char* option : {"shift", "zone", "clip-to", "context"})
@@ -175,7 +177,12 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
         return usageError(QStringLiteral("'-' (standard input) may be named only once"));
     for (const QByteArray& input : request.inputs)
         request.shownInputs << (input == "-" ? QStringLiteral("(standard input)")
-                                             : shownName(input, isTerminal(STDERR_FILENO)));
+                                : input.startsWith(kJournalInput)
+                                    ? QStringLiteral("journal") +
+                                          (input.size() > kJournalInput.size()
+                                               ? QLatin1Char(' ') + QString::fromLocal8Bit(input.mid(kJournalInput.size()))
+                                               : QString())
+                                    : shownName(input, isTerminal(STDERR_FILENO)));
     join.fileCount = int(request.inputs.size());
     if (request.follow && request.inputs.contains(QByteArrayLiteral("-")))
         return usageError(QStringLiteral("--follow follows files by their names, not standard input"));

@@ -52,6 +52,11 @@ const QList<OptionSpec>& commandLineOptions() {
         {"follow-wait", "DURATION",
          "How long --follow holds an entry for the other files to give something as late "
          "(1s by default)."},
+        {"journal", "UNIT",
+         "Add this machine's systemd journal to the inputs (time and vertical), as "
+         "journalctl -o short-iso-precise writes it; --journal=UNIT only that unit's entries "
+         "(may be given once for each unit). A journal file named as a FILE is read so too.",
+         0, true},
         {"color", "auto|always|never",
          "Give each file's label a colour of its own and dim the stamps of the merge by time: "
          "auto (the default) when standard output is a terminal and NO_COLOR is not set."},
@@ -130,7 +135,7 @@ std::optional<ReadArguments> readArguments(int argc, char* argv[], QString& erro
             error = name + QStringLiteral(": takes no value");
             return std::nullopt;
         }
-        if (option->valueName && !value) {
+        if (option->valueName && !value && !option->valueOptional) {
             if (i + 1 >= argc) {
                 error = name + QStringLiteral(": needs a value (") +
                         QString::fromLatin1(option->valueName) + QLatin1Char(')');
@@ -150,7 +155,10 @@ QString usageLine() {
             std::strcmp(option.name, "version") == 0)
             continue;
         line += QStringLiteral(" [--") + QString::fromLatin1(option.name);
-        if (option.valueName) line += QLatin1Char('=') + QString::fromLatin1(option.valueName);
+        if (option.valueName)
+            line += QLatin1String(option.valueOptional ? "[=" : "=") +
+                    QString::fromLatin1(option.valueName) +
+                    QLatin1String(option.valueOptional ? "]" : "");
         line += QLatin1Char(']');
     }
     return line + QStringLiteral(" FILE...");
@@ -170,7 +178,10 @@ QString helpText() {
         head += option.shortName ? QStringLiteral("-%1, ").arg(QLatin1Char(option.shortName))
                                  : QStringLiteral("    ");
         head += QStringLiteral("--") + QString::fromLatin1(option.name);
-        if (option.valueName) head += QLatin1Char('=') + QString::fromLatin1(option.valueName);
+        if (option.valueName)
+            head += QLatin1String(option.valueOptional ? "[=" : "=") +
+                    QString::fromLatin1(option.valueName) +
+                    QLatin1String(option.valueOptional ? "]" : "");
         text += head + QLatin1Char('\n') + wrapped(QString::fromUtf8(option.help), 8, 79);
     }
     text += QStringLiteral(

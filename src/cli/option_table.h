@@ -17,6 +17,7 @@ struct OptionSpec {
     const char* valueName;  // nullptr: takes no value
     const char* help;
     char shortName = 0;  // 0: none
+    bool valueOptional = false;  // a value only after "=" ("--journal", "--journal=UNIT")
 };
 
 const QList<OptionSpec>& commandLineOptions();

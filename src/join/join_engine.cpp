@@ -108,7 +108,13 @@ Copy copyLabelled(const InputName& file, const QByteArray& label, JoinedOutput& 
 QByteArray RunControl::labelOf(const InputName& file, int index) const {
     if (!request.label) return {};
     const bool standardInput = request.dashIsStandardInput && file.native == "-";
-    const QByteArray name = standardInput ? QByteArray("(standard input)") : file.native;
+    const QByteArray unit = file.native.startsWith(kJournalInput)
+                                ? file.native.mid(kJournalInput.size())
+                                : QByteArray();
+    const QByteArray name = standardInput                             ? QByteArray("(standard input)")
+                            : !file.native.startsWith(kJournalInput) ? file.native
+                            : unit.isEmpty()                          ? QByteArray("journal")
+                                                                      : unit;
     if (!request.color) return name + ": ";
     // Six colours a terminal shows on light and dark alike, in turn.
     static constexpr const char* kColours[] = {"35", "32", "34", "33", "36", "31"};
@@ -124,6 +130,10 @@ JoinOutcome RunControl::finish(JoinedOutput& output, int writeStep) {
 
 bool openInput(JoinInput& input, const InputName& file, const RunControl& run) {
     if (file.readUpTo) input.limitTo(*file.readUpTo);
+    if (run.window.since)
+        input.startJournalAt(run.window.since->seconds * 1000000 + run.window.since->nanoseconds / 1000);
+    if (file.native.startsWith(kJournalInput))
+        return input.openJournal(file.native.mid(kJournalInput.size()));
     const bool opened = run.request.dashIsStandardInput && file.native == "-"
                             ? input.openStandardInput()
                             : input.open(file.native);

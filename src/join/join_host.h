@@ -15,6 +15,10 @@ enum class Flow { GoOn, Stop };
 
 // An input as the host names it: the text shown in messages, and the bytes it
 // is opened by and labelled with (whatever they are).
+// The name that stands for this machine's systemd journal among the inputs
+// (no file's name starts with a NUL byte), with a unit after it or none.
+inline const QByteArray kJournalInput = QByteArray("\0journal:", 9);
+
 struct InputName {
     QString shown;
     QByteArray native;

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QtEndian>
 #include <csignal>
 
 using namespace varrowby;
@@ -738,6 +739,43 @@ class TestCommandLine : public QObject {
         const Run run = runProgram(arguments);
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.startsWith("varrowby: " + error), qPrintable(run.err));
+    }
+
+    // A journal file among the inputs is read as journalctl -o short-iso-precise
+    // writes it and merged by its entries' own times; --since is handed to the
+    // journal, which starts there. The journal is made from export format.
+    void journalFile() {
+        const QString remote = QStringLiteral("/usr/lib/systemd/systemd-journal-remote");
+        if (!QFileInfo::exists(remote)) QSKIP("needs systemd-journal-remote to make a journal");
+        Files f;
+        // A message of two lines goes as a binary field: its length, then its bytes.
+        const QByteArray twoLines = "first line\nsecond line";
+        const quint64 length = qToLittleEndian(quint64(twoLines.size()));
+        const QString exported = writeFile(
+            f.path("e.export"),
+            "__REALTIME_TIMESTAMP=1796119200250000\n_HOSTNAME=web1\nSYSLOG_IDENTIFIER=nginx\n"
+            "_PID=42\n_SYSTEMD_UNIT=nginx.service\nMESSAGE=started\n\n"
+            "__REALTIME_TIMESTAMP=1796119202000001\n_HOSTNAME=web1\nSYSLOG_IDENTIFIER=orders\n"
+            "_PID=7\n_SYSTEMD_UNIT=orders.service\nMESSAGE\n" +
+                QByteArray(reinterpret_cast<const char*>(&length), 8) + twoLines + "\n\n");
+        const QString journal = f.path("web1.journal");
+        QProcess make;
+        make.start(remote, {"-o", journal, exported});
+        QVERIFY(make.waitForFinished(30000));
+        QVERIFY2(QFileInfo::exists(journal), make.readAllStandardError().constData());
+        const QString log = writeFile(f.path("app.log"), "2026-12-01T10:00:01Z app a\n");
+        const QList<std::pair<QString, QString>> utc{{"TZ", "UTC"}};
+        const Run run = runProgram({"-jtime", "-l", journal, log}, {}, {}, utc);
+        QCOMPARE(run.status, 0);
+        const QByteArray j = journal.toLocal8Bit() + ": ", a = log.toLocal8Bit() + ": ";
+        QCOMPARE(run.out, j + "2026-12-01T10:00:00.250000+0000 web1 nginx[42]: started\n" + a +
+                              "2026-12-01T10:00:01Z app a\n" + j +
+                              "2026-12-01T10:00:02.000001+0000 web1 orders[7]: first line\n" + j +
+                              QByteArray(48, ' ') + "second line\n");
+        const Run since =
+            runProgram({"-jtime", "--since=2026-12-01T10:00:01Z", journal}, {}, {}, utc);
+        QCOMPARE(since.out, "2026-12-01T10:00:02.000001+0000 web1 orders[7]: first line\n" +
+                                QByteArray(48, ' ') + "second line\n");
     }
 
     // A form no built-in reader knows, named by a pattern.

@@ -1,4 +1,5 @@
 #include "join/input/line_reader.h"
+#include "join/input/journal/journal_text.h"
 #include "join/join_engine.h"
 #include "join/path_list_host.h"
 #include "support/file_size_limit.h"
@@ -497,6 +498,38 @@ class TestJoinEngine : public QObject {
         QCOMPARE(runJoin(request, callbacks), JoinOutcome::Written);
         QCOMPARE(callbacks.failures, QStringList());
         QCOMPARE(readFile(request.outputPath), expected);
+    }
+
+    // A journal read for one unit gives its entries and the manager's about it,
+    // as journalctl -u does ("orders" is orders.service).
+    void journalOfOneUnit() {
+        const QString remote = QStringLiteral("/usr/lib/systemd/systemd-journal-remote");
+        if (!QFileInfo::exists(remote)) QSKIP("needs systemd-journal-remote to make a journal");
+        QTemporaryDir dir;
+        const QString exported = writeFile(
+            dir.filePath(QStringLiteral("e.export")),
+            "__REALTIME_TIMESTAMP=1796119200000000\n_HOSTNAME=h\nSYSLOG_IDENTIFIER=nginx\n"
+            "_SYSTEMD_UNIT=nginx.service\nMESSAGE=n1\n\n"
+            "__REALTIME_TIMESTAMP=1796119201000000\n_HOSTNAME=h\nSYSLOG_IDENTIFIER=systemd\n"
+            "_PID=1\nUNIT=orders.service\nMESSAGE=Started orders.\n\n"
+            "__REALTIME_TIMESTAMP=1796119202000000\n_HOSTNAME=h\nSYSLOG_IDENTIFIER=orders\n"
+            "_PID=7\n_SYSTEMD_UNIT=orders.service\nMESSAGE=o1\n\n");
+        const QString journal = dir.filePath(QStringLiteral("h.journal"));
+        QProcess make;
+        make.start(remote, {"-o", journal, exported});
+        QVERIFY(make.waitForFinished(30000));
+        QFile file(journal);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString error;
+        const std::unique_ptr<JournalText> text = JournalText::openFile(file.handle(), error);
+        QVERIFY2(text, qPrintable(error));
+        text->matchUnit("orders");
+        char buffer[4096];
+        const qint64 got = text->read(buffer, sizeof buffer);
+        const QList<QByteArray> lines = QByteArray(buffer, int(got)).split('\n');
+        QCOMPARE(lines.size(), 3);  // two and the empty rest
+        QVERIFY(lines[0].endsWith(" h systemd[1]: Started orders."));
+        QVERIFY(lines[1].endsWith(" h orders[7]: o1"));
     }
 
     // Every stamp form, its log cut into two files by blocks of three entries

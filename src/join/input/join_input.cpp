@@ -1,6 +1,7 @@
 #include "join/input/join_input.h"
 
 #include "join/input/decompress/decompressor.h"
+#include "join/input/journal/journal_text.h"
 #include "join/input/spill_file.h"
 #include "platform/files/input_file.h"
 #include "platform/files/io_error.h"
@@ -66,6 +67,16 @@ bool JoinInput::startReading() {
         got += more;
     }
     head_.truncate(got);
+    // A journal file is read through the journal's own library, as its text.
+    if (!standardInput_ && looksLikeJournal(head_.constData(), size_t(head_.size()))) {
+        if (!journal_) journal_ = JournalText::openFile(file_.handle(), error_);
+        if (!journal_) return false;
+        if (journalStart_) journal_->startAt(*journalStart_);
+        head_.clear();
+        if (journal_->rewind()) return true;
+        fail(journal_->error());
+        return false;
+    }
     decoder_ = decompressorFor(head_.constData(), size_t(head_.size()));
     compressed_.reset();
     if (decoder_) compressed_ = std::make_unique<Compressed>();
@@ -100,7 +111,19 @@ qint64 JoinInput::fail(const QString& reason) {
 }
 
 qint64 JoinInput::read(char* into, qint64 room) {
+    if (journal_) {
+        const qint64 got = journal_->read(into, room);
+        return got < 0 ? fail(journal_->error()) : got;
+    }
     return decoder_ ? readDecompressed(into, room) : readRaw(into, room);
+}
+
+bool JoinInput::openJournal(const QByteArray& unit) {
+    journal_ = JournalText::openSystem(unit, error_);
+    if (!journal_) return false;
+    if (journalStart_) journal_->startAt(*journalStart_);
+    lastChange_ = QDateTime::currentDateTime();
+    return true;
 }
 
 void JoinInput::count(qint64 bytes) {
@@ -204,6 +227,11 @@ void JoinInput::forgetRewind() {
 
 bool JoinInput::rewind() {
     consumed_ = 0;
+    if (journal_ && !file_.isOpen()) {  // the system's journal
+        if (journal_->rewind()) return true;
+        fail(journal_->error());
+        return false;
+    }
     if (standardInput_) {
         if (!kept_) {
             fail(QStringLiteral("Standard input cannot be read twice"));

@@ -18,6 +18,8 @@ class SpillFile;
 // Content that starts as gzip, bzip2, xz or zstd data does is read
 // decompressed (every stream of it, one after another), whatever the name;
 // anything else is read as it is.
+class JournalText;
+
 class JoinInput {
   public:
     JoinInput();
@@ -32,6 +34,12 @@ class JoinInput {
     bool open(const QByteArray& nativePath);
     // Standard input, whatever it is.
     bool openStandardInput();
+    // This machine's systemd journal, as text (see JournalText); with a unit,
+    // only that unit's entries. A journal file named as a file is read so too.
+    bool openJournal(const QByteArray& unit);
+    // A journal is read from this instant on (microseconds since 1970): the
+    // entries before it are passed over by the journal itself.
+    void startJournalAt(std::int64_t microseconds) { journalStart_ = microseconds; }
 
     // Up to `room` bytes of content into `into`: 0 at the end, -1 on failure
     // (error() tells). What was read before a failure stays read.
@@ -87,6 +95,8 @@ class JoinInput {
 
     bool standardInput_ = false;
     qint64 limit_ = -1;  // none
+    std::unique_ptr<JournalText> journal_;
+    std::optional<std::int64_t> journalStart_;
     QDateTime lastChange_;
     QFile file_;
     QByteArray head_;  // the first bytes, read to know the format and not yet handed on
