@@ -85,6 +85,24 @@ awk -v p="$peak_kb" -v i="$input" 'BEGIN {
 merge_kb=$(/usr/bin/time -f %M "$VARROWBY" --join=time h1.log h2.log h3.log h4.log 2>&1 >/dev/null | tail -1)
 awk -v p="$merge_kb" 'BEGIN { printf "merge by time peak memory %.0f MB (bar 64 MB)\n", p * 1024 / 1e6 }'
 
+# A systemd journal of 1,000,000 entries read as text, against journalctl writing the
+# same lines; both to /dev/null. The journal is made from export format.
+if [ ! -s bench.journal ] && [ -x /usr/lib/systemd/systemd-journal-remote ]; then
+    awk 'BEGIN { for (i = 0; i < 1000000; i++)
+        printf "__REALTIME_TIMESTAMP=%d\n_HOSTNAME=web1\nSYSLOG_IDENTIFIER=orders\n_PID=%d\n_SYSTEMD_UNIT=orders.service\nMESSAGE=handled request %09d in %d ms\n\n",
+               1796119200000000 + i * 1000, 100 + i % 7, i, i % 997 }' > bench.export
+    /usr/lib/systemd/systemd-journal-remote -o "$BENCH_DATA/bench.journal" bench.export >/dev/null 2>&1
+    rm -f bench.export
+fi
+if [ -s bench.journal ]; then
+    hyperfine -N -w 1 -r "$runs" --export-json journal.json \
+        -n journalctl "bash -c 'journalctl --file bench.journal -o short-iso-precise > /dev/null'" \
+        -n varrowby "bash -c '$VARROWBY bench.journal > /dev/null'" >/dev/null
+    print_ratio "a journal of 1 M entries vs journalctl" journal.json "-"
+    cmp -s <(journalctl --file bench.journal -o short-iso-precise) <("$VARROWBY" bench.journal) &&
+        echo "journal text matches journalctl" || echo "journal text DIFFERS from journalctl"
+fi
+
 # The outputs must agree with the peers (paste and sort write LF where the window's join writes CR LF).
 cmp -s <(tr -d '\r' < out-h.log) out-paste.log && echo "horizontal output matches paste -d," || echo "horizontal output DIFFERS from paste"
 cmp -s <(tr -d '\r' < out-m.log) out-sort.log && echo "merge output matches sort -m" || echo "merge output DIFFERS from sort -m"
