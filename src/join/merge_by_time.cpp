@@ -551,6 +551,7 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
             if (run.stopped()) return JoinOutcome::Cancelled;
             run.failed(join_steps::HorizontalRead, (*file)->name(), (*file)->error());
             file = files.erase(file);
+            --read;  // left out after all
         }
     }
 }
