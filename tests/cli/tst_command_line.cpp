@@ -21,6 +21,14 @@ using namespace varrowby::test;
 
 namespace {
 
+// The last word of each line of `out`, in order: the entries' names.
+QString lastWords(const QString& out) {
+    QStringList words;
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        words << line.section(QLatin1Char(' '), -1);
+    return words.join(QLatin1Char(' '));
+}
+
 // What standard error says of a file the merge by time found no stamps in.
 QString noStamps(const QString& name, QStringView firstLine) {
     return QStringLiteral("varrowby: %1: no timestamps recognised; its lines come first (its first "
@@ -572,10 +580,7 @@ class TestCommandLine : public QObject {
         }
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(err, QString());
-        QStringList seen;
-        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            seen << line.section(QLatin1Char(' '), -1);
-        QCOMPARE(seen.join(QLatin1Char(' ')), order);
+        QCOMPARE(lastWords(out), order);
     }
 
     // --clip-to keeps every file's entries within one file's span, widened by
@@ -621,10 +626,7 @@ class TestCommandLine : public QObject {
             return;
         }
         QCOMPARE(program.exitCode(), 0);
-        QStringList seen;
-        for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            seen << line.section(QLatin1Char(' '), -1);
-        QCOMPARE(seen.join(QLatin1Char(' ')), kept);
+        QCOMPARE(lastWords(out), kept);
     }
 
     // Colour: each file's label its own, the stamps of the merge dimmed; only
