@@ -36,10 +36,6 @@ std::int64_t DayTracker::dayOf(int secondOfDay) {
     return day_;
 }
 
-std::size_t StampClock::start(std::string_view line) const {
-    if (form_.wholeLine || (field_ == 0 && token_ == 0)) return 0;
-    return placeStart(line, field_, token_);
-}
 
 std::size_t StampClock::read(std::string_view line, std::size_t at, StampFields& f) const {
     const std::size_t taken = readFrom(line, at, form_.read, f);
@@ -55,12 +51,6 @@ std::optional<StampFields> StampClock::fieldsOf(std::string_view line) const {
     StampFields fields;
     if (!read(line, start(line), fields)) return std::nullopt;
     return fields;
-}
-
-std::optional<LogInstant> StampClock::instantOf(std::string_view line) {
-    const std::optional<LogInstant> instant = instantAsWritten(line);
-    if (!instant || shift_ == 0) return instant;
-    return shifted(*instant, shift_);
 }
 
 std::optional<LogInstant> StampClock::instantAsWritten(std::string_view line) {
@@ -125,12 +115,12 @@ std::optional<LogInstant> StampClock::sameSecond(std::string_view text, std::siz
         !stamps::isDigit(text[n]))
         return std::nullopt;
     std::size_t at = n;
-    StampFields fraction;
-    stamps::fractionDigits(text, at, fraction);
+    int digitCount = 0;
+    const std::int32_t nanoseconds = stamps::fractionNanoseconds(text, at, digitCount);
     if (afterFraction_ ? (at >= text.size() || text[at] != *afterFraction_) : at != text.size())
         return std::nullopt;
     taken = form_.wholeLine ? 0 : at;
-    return LogInstant{secondSeconds_, fraction.nanoseconds};
+    return LogInstant{secondSeconds_, nanoseconds};
 }
 
 // A stamp of the same minute as the one before, with the same zone: only the
@@ -146,13 +136,16 @@ std::optional<LogInstant> StampClock::sameMinute(std::string_view text, std::siz
     const int second = int(tens * 10 + ones);
     if (second > 60) return std::nullopt;
     std::size_t at = n + 2;
-    StampFields fraction;
-    if (charIs(text, at, ':') && at + 1 < text.size() && stamps::isDigit(text[at + 1])) {
-        ++at;
-        const int milliseconds = stamps::someDigits(text, at, 1, 3);
-        fraction.nanoseconds = milliseconds * 1000000;
-    } else {
-        stamps::fraction(text, at, fraction);
+    std::int32_t nanoseconds = 0;
+    int digitCount = 0;
+    if (at + 1 < text.size() && stamps::isDigit(text[at + 1])) {
+        if (text[at] == '.' || text[at] == ',') {
+            ++at;
+            nanoseconds = stamps::fractionNanoseconds(text, at, digitCount);
+        } else if (text[at] == ':') {  // milliseconds after a colon
+            ++at;
+            nanoseconds = stamps::someDigits(text, at, 1, 3) * 1000000;
+        }
     }
     const auto letterOrDigit = [&](std::size_t k) {
         return k < text.size() && (stamps::isDigit(text[k]) || stamps::isLetter(text[k]));
@@ -174,7 +167,7 @@ std::optional<LogInstant> StampClock::sameMinute(std::string_view text, std::siz
         }
     }
     taken = form_.wholeLine ? 0 : at + zoneText_.size();
-    return LogInstant{minuteSeconds_ + second, fraction.nanoseconds};
+    return LogInstant{minuteSeconds_ + second, nanoseconds};
 }
 
 void StampClock::rememberText(std::string_view text, std::size_t taken) {

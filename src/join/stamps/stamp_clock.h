@@ -55,7 +55,11 @@ class StampClock {
 
     // The instant of the stamp at the place of `line`. A line whose stamp text
     // is the line before's gives its instant again without reading it.
-    std::optional<LogInstant> instantOf(std::string_view line);
+    std::optional<LogInstant> instantOf(std::string_view line) {
+        const std::optional<LogInstant> instant = instantAsWritten(line);
+        if (shift_ == 0 || !instant) return instant;
+        return shifted(*instant, shift_);
+    }
 
     // Starts the file's lines again; yearless stamps begin in `firstYear`,
     // times of day on `firstDay` (days since 1970).
@@ -81,7 +85,10 @@ class StampClock {
 
   private:
     std::optional<LogInstant> instantAsWritten(std::string_view line);
-    std::size_t start(std::string_view line) const;
+    std::size_t start(std::string_view line) const {
+        if (field_ == 0 && token_ == 0) return 0;
+        return form_.wholeLine ? 0 : placeStart(line, field_, token_);
+    }
     std::size_t read(std::string_view line, std::size_t at, StampFields& fields) const;
     LogInstant instant(const StampFields& fields);
     std::int64_t localOffset(std::int64_t minute, int namedZone, std::int64_t localSeconds);

@@ -35,17 +35,22 @@ inline int digits(std::string_view text, std::size_t at, std::size_t count) {
 // From `least` to `most` digits at `at`, as many as there are up to `most`: their value,
 // with `at` moved past them; -1 (and `at` unchanged) when fewer.
 int someDigits(std::string_view text, std::size_t& at, std::size_t least, std::size_t most);
-// Digits that are a fraction of a second by themselves (after a ":").
-inline bool fractionDigits(std::string_view text, std::size_t& at, StampFields& f) {
-    if (at >= text.size() || !isDigit(text[at])) return false;
+// Digits that are a fraction of a second by themselves: their nanoseconds
+// and how many digits count (nine at most), with `at` moved past them all.
+inline std::int32_t fractionNanoseconds(std::string_view text, std::size_t& at, int& digitCount) {
     static constexpr std::int32_t kScale[] = {100000000, 10000000, 1000000, 100000, 10000,
                                               1000,      100,      10,      1};
     int count = 0;
     std::int32_t value = 0;
     for (; at < text.size() && isDigit(text[at]); ++at, ++count)
         if (count < 9) value += (text[at] - '0') * kScale[count];
-    f.nanoseconds = value;
-    f.fractionDigits = count < 9 ? count : 9;
+    digitCount = count < 9 ? count : 9;
+    return value;
+}
+// The same into the fields; false when no digit stands at `at`.
+inline bool fractionDigits(std::string_view text, std::size_t& at, StampFields& f) {
+    if (at >= text.size() || !isDigit(text[at])) return false;
+    f.nanoseconds = fractionNanoseconds(text, at, f.fractionDigits);
     return true;
 }
 // An optional fraction of a second: "." or "," and digits (beyond nine ignored).
