@@ -174,9 +174,11 @@ bool ReplacingFile::open() {
         fd_ = createTemporary();  // no unnamed files here
     if (fd_ >= 0) {
         // Held while this run writes, so that another run never takes the
-        // file for a leftover; then what killed runs left is removed.
+        // file for a leftover; then what killed runs left is removed: files
+        // unchanged for a while, since a run just begun may not hold its lock yet.
         ::flock(fd_, LOCK_EX | LOCK_NB);
-        removeLeftoverTemporaries(folderFd_, name_, std::time(nullptr));
+        constexpr std::time_t kQuietSeconds = 10;
+        removeLeftoverTemporaries(folderFd_, name_, std::time(nullptr) - kQuietSeconds);
     }
     if (fd_ < 0) {
         const int error = errno;
