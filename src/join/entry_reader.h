@@ -120,16 +120,25 @@ class EntryReader {
     // The earliest and latest instants of the file's stamps, read through once.
     std::pair<LogInstant, LogInstant> span() {
         std::pair<LogInstant, LogInstant> span{time_, time_};
+        eachStamp([&](const LogInstant& stamp) {
+            if (stamp < span.first) span.first = stamp;
+            if (span.second < stamp) span.second = stamp;
+            return true;
+        });
+        return span;
+    }
+
+    // The instant of every stamped line from here on, read through, until
+    // `take` says no more.
+    template <class Take>
+    void eachStamp(const Take& take) {
         std::string_view piece;
         bool last = false;
         while (!run_.stopped() && reader_.nextLine(piece, last)) {
-            if (const std::optional<LogInstant> stamp = clock_->instantOf(piece)) {
-                if (*stamp < span.first) span.first = *stamp;
-                if (span.second < *stamp) span.second = *stamp;
-            }
-            if (!last && !reader_.skipRest()) break;
+            if (const std::optional<LogInstant> stamp = clock_->instantOf(piece))
+                if (!take(*stamp)) return;
+            if (!last && !reader_.skipRest()) return;
         }
-        return span;
     }
 
     // Reads the file again from its start, its entries sorted where they are
@@ -245,17 +254,13 @@ class EntryReader {
     // Whether the file's entries are in time order, read through once; the
     // file then stands at its start again.
     bool inOrder() {
-        std::string_view piece;
-        bool last = false;
         bool ordered = true;
         LogInstant previous = kBeforeEveryTime;
-        while (ordered && !run_.stopped() && reader_.nextLine(piece, last)) {
-            if (const std::optional<LogInstant> stamp = clock_->instantOf(piece)) {
-                ordered = !(*stamp < previous);
-                previous = *stamp;
-            }
-            if (!last && !reader_.skipRest()) break;
-        }
+        eachStamp([&](const LogInstant& stamp) {
+            ordered = !(stamp < previous);
+            previous = stamp;
+            return ordered;
+        });
         if (!reader_.rewind()) ordered = true;  // the error is the reader's
         clock_->restart(firstYear_, firstDay_);
         return ordered;

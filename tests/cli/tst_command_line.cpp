@@ -45,8 +45,10 @@ struct Run {
 // Runs the real program without a display: no DISPLAY, no platform named.
 Run runProgram(const QStringList& arguments, const QByteArray& input = {},
                const QString& outputFile = {},
-               const QList<std::pair<QString, QString>>& settings = {}) {
+               const QList<std::pair<QString, QString>>& settings = {},
+               const QString& folder = {}) {
     QProcess process;
+    if (!folder.isEmpty()) process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const auto& [name, value] : settings) environment.insert(name, value);
     environment.remove(QStringLiteral("DISPLAY"));
@@ -563,24 +565,16 @@ class TestCommandLine : public QObject {
         Files f;
         writeFile(f.path("a"), "2026-12-13 10:00:00 a1\n2026-12-13 10:00:10 a2\n");
         writeFile(f.path("b"), "2026-12-13T09:00:05Z b1\n");
-        QProcess program;
-        program.setWorkingDirectory(f.dir.path());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(VARROWBY_EXECUTABLE),
-                      QStringList{"--join=time"} + options + QStringList{"a", "b"});
-        QVERIFY(program.waitForFinished(30000));
-        const QString out = QString::fromUtf8(program.readAllStandardOutput());
-        const QString err = QString::fromUtf8(program.readAllStandardError());
+        const Run run = runProgram(QStringList{"--join=time"} + options + QStringList{"a", "b"}, {},
+                                   {}, {{"TZ", "UTC"}}, f.dir.path());
         if (order.startsWith(QStringLiteral("--"))) {
-            QCOMPARE(program.exitCode(), 2);
-            QVERIFY2(err.startsWith("varrowby: " + order), qPrintable(err));
+            QCOMPARE(run.status, 2);
+            QVERIFY2(run.err.startsWith("varrowby: " + order), qPrintable(run.err));
             return;
         }
-        QCOMPARE(program.exitCode(), 0);
-        QCOMPARE(err, QString());
-        QCOMPARE(lastWords(out), order);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(lastWords(QString::fromUtf8(run.out)), order);
     }
 
     // --clip-to keeps every file's entries within one file's span, widened by
@@ -613,20 +607,16 @@ class TestCommandLine : public QObject {
                            .toLatin1();
         writeFile(f.path("svc"), service);
         writeFile(f.path("plain"), "no stamps\n");
-        QProcess program;
-        program.setWorkingDirectory(f.dir.path());
-        program.start(QStringLiteral(VARROWBY_EXECUTABLE),
-                      QStringList{"--join=time"} + options + QStringList{"job", "svc", "plain"});
-        QVERIFY(program.waitForFinished(30000));
-        const QString out = QString::fromUtf8(program.readAllStandardOutput());
-        const QString err = QString::fromUtf8(program.readAllStandardError());
+        const Run run = runProgram(
+            QStringList{"--join=time"} + options + QStringList{"job", "svc", "plain"}, {}, {}, {},
+            f.dir.path());
         if (kept.contains(QLatin1Char(':')) || kept.startsWith(QStringLiteral("--"))) {
-            QVERIFY(program.exitCode() != 0);
-            QVERIFY2(err.contains(kept), qPrintable(err));
+            QVERIFY(run.status != 0);
+            QVERIFY2(run.err.contains(kept), qPrintable(run.err));
             return;
         }
-        QCOMPARE(program.exitCode(), 0);
-        QCOMPARE(lastWords(out), kept);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(lastWords(QString::fromUtf8(run.out)), kept);
     }
 
     // Colour: each file's label its own, the stamps of the merge dimmed; only

@@ -78,7 +78,8 @@ void FollowedFile::poll(std::vector<FollowedEntry>& ready, FollowClock::time_poi
     readToTheEnd(ready, now);
     // The name leads to another file now: the old one was read to its end.
     struct stat named {};
-    if (::stat(setup_.path.constData(), &named) == 0 &&
+    const bool hasName = ::stat(setup_.path.constData(), &named) == 0;
+    if (hasName &&
         (std::uint64_t(named.st_dev) != device_ || std::uint64_t(named.st_ino) != inode_)) {
         if (!partial_.isEmpty()) {
             const QByteArray line = partial_;
@@ -86,7 +87,7 @@ void FollowedFile::poll(std::vector<FollowedEntry>& ready, FollowClock::time_poi
             takeLine(std::string_view(line.constData(), size_t(line.size())), ready, now);
         }
         if (openByName()) readToTheEnd(ready, now);
-    } else if (::stat(setup_.path.constData(), &named) == 0 && named.st_size < offset_) {
+    } else if (hasName && named.st_size < offset_) {
         offset_ = 0;  // cut back to nothing and written again (copytruncate)
         partial_.clear();
         readToTheEnd(ready, now);
