@@ -29,9 +29,12 @@ class RunControl {
     void read(qint64 bytes) {
         if (host.read(bytes) == Flow::Stop) stopped_ = true;
     }
-    // An entry written: false once the host said stop.
+    // An entry written: false once the host said stop. The host hears of the
+    // first entry and of every 32nd after it: a call per entry costs as much
+    // as reading a short entry's stamp.
     bool wroteEntry() {
-        if (!stopped_ && host.wroteEntry() == Flow::Stop) stopped_ = true;
+        if (!stopped_ && (entries_++ & 31) == 0 && host.wroteEntry() == Flow::Stop)
+            stopped_ = true;
         return !stopped_;
     }
     // The next file, or nothing when its entry is gone; false once the host said stop.
@@ -53,6 +56,7 @@ class RunControl {
 
   private:
     bool stopped_ = false;
+    unsigned entries_ = 0;
 };
 
 // Read buffer per input when many files are read side by side: large blocks,

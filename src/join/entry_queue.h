@@ -55,6 +55,24 @@ class EntryQueue {
         entries_[at].time.nanoseconds = nanoseconds;
         entries_[at].file = file;
     }
+    // Puts in an entry that comes after top() and takes top() out, in one
+    // step: the file of the entry taken out.
+    size_t exchangeTop(std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
+        if (!sorted_) {
+            const size_t earliest = entries_.front().file;
+            siftDownFromTop(seconds, nanoseconds, file);
+            return earliest;
+        }
+        // Moved into place from the slot the earliest leaves.
+        size_t at = entries_.size() - 1;
+        const size_t earliest = entries_[at].file;
+        for (; at > 0 && comesAfter(seconds, nanoseconds, file, entries_[at - 1]); --at)
+            entries_[at] = entries_[at - 1];
+        entries_[at].time.seconds = seconds;
+        entries_[at].time.nanoseconds = nanoseconds;
+        entries_[at].file = file;
+        return earliest;
+    }
     // The file of the earliest entry, taken out.
     size_t pop() {
         if (!sorted_) std::pop_heap(entries_.begin(), entries_.end(), std::greater<>());
@@ -64,6 +82,23 @@ class EntryQueue {
     }
 
   private:
+    // The heap's top replaced: the entry goes down to where it belongs.
+    void siftDownFromTop(std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
+        const size_t size = entries_.size();
+        size_t at = 0;
+        for (;;) {
+            size_t child = 2 * at + 1;
+            if (child >= size) break;
+            if (child + 1 < size && entries_[child] > entries_[child + 1]) ++child;
+            if (!comesAfter(seconds, nanoseconds, file, entries_[child])) break;
+            entries_[at] = entries_[child];
+            at = child;
+        }
+        entries_[at].time.seconds = seconds;
+        entries_[at].time.nanoseconds = nanoseconds;
+        entries_[at].file = file;
+    }
+
     bool sorted_;
     std::vector<Pending> entries_;  // sorted: the earliest last
 };

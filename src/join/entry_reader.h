@@ -244,9 +244,12 @@ class EntryReader {
         if (!sink) return last || reader_.skipRest();
         if (labelled && !label_.isEmpty()) sink->append(label_);
         sink->append(piece.data(), qsizetype(piece.size()));
+        // The rest in a view of its own: `piece` then never has its address
+        // taken and is read field by field, not copied whole through memory.
+        std::string_view more;
         while (!last) {
-            if (run_.stopped() || !reader_.nextPiece(piece, last)) return false;
-            sink->append(piece.data(), qsizetype(piece.size()));
+            if (run_.stopped() || !reader_.nextPiece(more, last)) return false;
+            sink->append(more.data(), qsizetype(more.size()));
         }
         return sink->append(lineEnd_);
     }

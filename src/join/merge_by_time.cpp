@@ -69,34 +69,33 @@ Pass mergeOpened(const std::vector<std::unique_ptr<EntryReader>>& files, JoinedO
     EntryQueue next(files.size());
     for (size_t k = 0; k < files.size(); ++k)
         next.push(files[k]->time().seconds, files[k]->time().nanoseconds, k);
-    while (!next.empty() && !output.failed()) {
-        const size_t k = next.pop();
+    if (next.empty()) return Pass::Written;
+    // The file goes on while its next entry is still the earliest; then the
+    // earliest takes its place.
+    size_t k = next.pop();
+    while (!output.failed()) {
         EntryReader& file = *files[k];
-        // The file goes on while its next entry is still the earliest.
-        for (;;) {
-            // Records of a round keep the entries outside the window too, as
-            // empty ones, entry for entry.
-            const bool kept = !window.bounded() || window.holds(file.time());
-            if (output.writesRecords()) output.beginRecord(file.time());
-            const Entry entry = file.write(output, kept);
-            if (output.writesRecords()) output.endRecord();
-            if (entry == Entry::Stopped || !run.wroteEntry()) return Pass::Cancelled;
-            if (entry == Entry::Ended) {
-                if (!file.error().isEmpty())
-                    reports.failed(join_steps::HorizontalRead, file.name(), file.error());
-                else
-                    reports.warnings(file.name().shown, file.warningsAtEnd());
-                break;
-            }
-            if (file.outOfOrder()) return Pass::OutOfOrder;
-            const std::int64_t seconds = file.time().seconds;
-            const std::int32_t nanoseconds = file.time().nanoseconds;
-            if (!next.empty() && comesAfter(seconds, nanoseconds, k, next.top())) {
-                next.push(seconds, nanoseconds, k);
-                break;
-            }
-            if (output.failed()) break;
+        // Records of a round keep the entries outside the window too, as
+        // empty ones, entry for entry.
+        const bool kept = !window.bounded() || window.holds(file.time());
+        if (output.writesRecords()) output.beginRecord(file.time());
+        const Entry entry = file.write(output, kept);
+        if (output.writesRecords()) output.endRecord();
+        if (entry == Entry::Stopped || !run.wroteEntry()) return Pass::Cancelled;
+        if (entry == Entry::Ended) {
+            if (!file.error().isEmpty())
+                reports.failed(join_steps::HorizontalRead, file.name(), file.error());
+            else
+                reports.warnings(file.name().shown, file.warningsAtEnd());
+            if (next.empty()) break;
+            k = next.pop();
+            continue;
         }
+        if (file.outOfOrder()) return Pass::OutOfOrder;
+        const std::int64_t seconds = file.time().seconds;
+        const std::int32_t nanoseconds = file.time().nanoseconds;
+        if (!next.empty() && comesAfter(seconds, nanoseconds, k, next.top()))
+            k = next.exchangeTop(seconds, nanoseconds, k);
     }
     return output.failed() ? Pass::Failed : Pass::Written;
 }

@@ -401,6 +401,15 @@ class TestJoinEngine : public QObject {
             << QByteArray("plain 1\r\nplain 2\r\n2026-12-13T10:00:01Z a1\r\n");
         QTest::newRow("an empty file adds nothing") << Files{"", "2026-12-13T10:00:01Z b1\n", ""}
                                                     << QByteArray("2026-12-13T10:00:01Z b1\r\n");
+        // Whole counts are read from the last one's shape on: a count of
+        // another length, a fraction, or a number that is no stamp read whole.
+        QTest::newRow("whole counts change their unit")
+            << Files{"1765620001 a1\n1765620004 a2\n42 not a stamp\n1765620006500 a3 in ms\n"
+                     "1765620008.25 a4\n1765620010\n",
+                     "1765620002 b1\n1765620007 b2\n1765620009\tb3\n"}
+            << QByteArray("1765620001 a1\r\n1765620002 b1\r\n1765620004 a2\r\n42 not a stamp\r\n"
+                          "1765620006500 a3 in ms\r\n1765620007 b2\r\n1765620008.25 a4\r\n"
+                          "1765620009\tb3\r\n1765620010\r\n");
         QTest::newRow("equal times keep list order")
             << Files{"2026-12-13T11:00:00+01:00 a1\n2026-12-13T10:00:00Z a2\n",
                      "2026-12-13T10:00:00Z b1\n"}

@@ -9,9 +9,6 @@
 namespace varrowby::stamps {
 
 namespace {
-constexpr std::int64_t kYear2000 = 946684800;
-constexpr std::int64_t kYear2100 = 4102444800;
-
 // The field ends here: the line ends, or a blank or punctuation follows.
 bool fieldEnds(std::string_view text, std::size_t at) {
     if (at >= text.size()) return true;

@@ -10,6 +10,9 @@ namespace varrowby::stamps {
 std::size_t readWritten(std::string_view text, StampFields& f);  // 2026-12-13 10:15:30 CET
 // A time of day alone, as a whole field: 12:21:46.284771
 std::size_t readTimeOfDay(std::string_view text, StampFields& f);
+// Counts of time since 1970 are taken between the years 2000 and 2100.
+constexpr std::int64_t kYear2000 = 946684800;
+constexpr std::int64_t kYear2100 = 4102444800;
 // epoch.cpp: Unix time where a bare number may be one (see there).
 std::size_t readEpoch(std::string_view text, StampFields& f);  // 1765620930.123, 1765620930123
 // The same count wherever it stands (in a structured value).

@@ -1,6 +1,7 @@
 #include "join/stamps/stamp_clock.h"
 
 #include "join/stamps/named_zones.h"
+#include "join/stamps/readers.h"
 #include "join/stamps/stamp_text.h"
 
 #include <cstring>
@@ -53,16 +54,19 @@ std::optional<StampFields> StampClock::fieldsOf(std::string_view line) const {
     return fields;
 }
 
-std::optional<LogInstant> StampClock::instantAsWritten(std::string_view line) {
+LogInstant StampClock::instantAsWritten(std::string_view line) {
     const std::size_t at = start(line);
-    if (at >= line.size()) return std::nullopt;
+    if (at >= line.size()) return kNoStamp;
     const std::string_view text = line.substr(at);
     stampStart_ = at;
+    LogInstant same;
     if (!haveLast_) {
     } else if (!minuteText_.empty()) {
-        if (const std::optional<LogInstant> same = sameMinute(text, stampLength_)) return same;
+        if (sameMinute(text, stampLength_, same)) return same;
     } else if (!secondText_.empty()) {
-        if (const std::optional<LogInstant> same = sameSecond(text, stampLength_)) return same;
+        if (sameSecond(text, stampLength_, same)) return same;
+    } else if (countDigits_ != 0) {
+        if (sameCountShape(text, stampLength_, same)) return same;
     } else if (text.size() >= lastText_.size() &&
                std::memcmp(text.data(), lastText_.data(), lastText_.size()) == 0 &&
                (!lastTextEndsLine_ || text.size() == lastText_.size())) {
@@ -71,13 +75,14 @@ std::optional<LogInstant> StampClock::instantAsWritten(std::string_view line) {
     }
     StampFields fields;
     const std::size_t taken = read(line, at, fields);
-    if (taken == 0) return std::nullopt;
+    if (taken == 0) return kNoStamp;
     stampLength_ = form_.wholeLine ? 0 : taken;
     if (!fields.unknownZone.empty() && unknownZone_.empty() && !zone_)
         unknownZone_.assign(fields.unknownZone.data(), fields.unknownZone.size());
     const LogInstant instant = this->instant(fields);
     if (latest_ < instant) latest_ = instant;
     haveLast_ = true;
+    countDigits_ = 0;
     if (fields.secondsAt > 0) {
         const std::size_t secondsAt = fields.secondsAt;
         secondText_.clear();
@@ -99,6 +104,10 @@ std::optional<LogInstant> StampClock::instantAsWritten(std::string_view line) {
         secondSeconds_ = instant.seconds;
         afterFraction_.reset();
         if (taken < text.size()) afterFraction_ = text[taken];
+    } else if (form_.name == kUnixTimeForm && fields.before != '(' && stamps::isDigit(text[0])) {
+        minuteText_.clear();
+        secondText_.clear();
+        countDigits_ = taken;
     } else {
         minuteText_.clear();
         secondText_.clear();
@@ -109,32 +118,68 @@ std::optional<LogInstant> StampClock::instantAsWritten(std::string_view line) {
 }
 
 // A count of the same second as the one before: only the fraction to read.
-std::optional<LogInstant> StampClock::sameSecond(std::string_view text, std::size_t& taken) const {
+[[gnu::always_inline]] inline bool StampClock::sameSecond(std::string_view text, std::size_t& taken, LogInstant& instant) const {
     const std::size_t n = secondText_.size();
     if (text.size() <= n || std::memcmp(text.data(), secondText_.data(), n) != 0 ||
         !stamps::isDigit(text[n]))
-        return std::nullopt;
+        return false;
     std::size_t at = n;
     int digitCount = 0;
     const std::int32_t nanoseconds = stamps::fractionNanoseconds(text, at, digitCount);
     if (afterFraction_ ? (at >= text.size() || text[at] != *afterFraction_) : at != text.size())
-        return std::nullopt;
+        return false;
     taken = form_.wholeLine ? 0 : at;
-    return LogInstant{secondSeconds_, nanoseconds};
+    instant = {secondSeconds_, nanoseconds};
+    return true;
+}
+
+// A whole count with as many digits as the one before: read as the count
+// reader would, without trying the file's other shapes.
+[[gnu::always_inline]] inline bool StampClock::sameCountShape(std::string_view text, std::size_t& taken,
+                                LogInstant& instant) const {
+    const std::size_t n = countDigits_;
+    if (text.size() < n) return false;
+    std::int64_t value = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const unsigned digit = static_cast<unsigned char>(text[k] - '0');
+        if (digit > 9) return false;
+        value = value * 10 + digit;
+    }
+    // Anything but a blank or the line's end after it (a fraction, a longer
+    // number, punctuation): read whole.
+    if (n < text.size() && text[n] != ' ' && text[n] != '\t') return false;
+    // Constant divisors: a division by a value known only at run time costs
+    // more than the rest of the line.
+    std::int64_t seconds = value;
+    std::int32_t nanoseconds = 0;
+    if (n == 13) {
+        seconds = value / 1000;
+        nanoseconds = std::int32_t(value % 1000) * 1000000;
+    } else if (n == 16) {
+        seconds = value / 1000000;
+        nanoseconds = std::int32_t(value % 1000000) * 1000;
+    } else if (n == 19) {
+        seconds = value / 1000000000;
+        nanoseconds = std::int32_t(value % 1000000000);
+    }
+    if (seconds < stamps::kYear2000 || seconds >= stamps::kYear2100) return false;
+    taken = n;
+    instant = {seconds, nanoseconds};
+    return true;
 }
 
 // A stamp of the same minute as the one before, with the same zone: only the
 // seconds and the fraction to read. Nothing when in any doubt; the stamp is
 // then read whole.
-std::optional<LogInstant> StampClock::sameMinute(std::string_view text, std::size_t& taken) const {
+[[gnu::always_inline]] inline bool StampClock::sameMinute(std::string_view text, std::size_t& taken, LogInstant& instant) const {
     const std::size_t n = minuteText_.size();
     if (text.size() < n + 2 || std::memcmp(text.data(), minuteText_.data(), n) != 0)
-        return std::nullopt;
+        return false;
     const unsigned tens = static_cast<unsigned char>(text[n] - '0'),
                    ones = static_cast<unsigned char>(text[n + 1] - '0');
-    if (tens > 6 || ones > 9) return std::nullopt;
+    if (tens > 6 || ones > 9) return false;
     const int second = int(tens * 10 + ones);
-    if (second > 60) return std::nullopt;
+    if (second > 60) return false;
     std::size_t at = n + 2;
     std::int32_t nanoseconds = 0;
     int digitCount = 0;
@@ -154,20 +199,21 @@ std::optional<LogInstant> StampClock::sameMinute(std::string_view text, std::siz
         if (text.size() < at + zoneText_.size() ||
             std::memcmp(text.data() + at, zoneText_.data(), zoneText_.size()) != 0 ||
             letterOrDigit(at + zoneText_.size()))
-            return std::nullopt;
+            return false;
     } else if (at < text.size()) {
         // Local time: nothing may follow that reads as a zone.
         const char c = text[at];
-        if (stamps::isDigit(c) || c == 'Z' || c == '+' || c == '-') return std::nullopt;
+        if (stamps::isDigit(c) || c == 'Z' || c == '+' || c == '-') return false;
         if (c == ' ' && at + 1 < text.size()) {
             // An offset, a zone's name or AM/PM: read whole.
             const char d = text[at + 1];
             if (d == '+' || d == '-' || (d >= 'A' && d <= 'Z') || d == 'a' || d == 'p')
-                return std::nullopt;
+                return false;
         }
     }
     taken = form_.wholeLine ? 0 : at + zoneText_.size();
-    return LogInstant{minuteSeconds_ + second, nanoseconds};
+    instant = {minuteSeconds_ + second, nanoseconds};
+    return true;
 }
 
 void StampClock::rememberText(std::string_view text, std::size_t taken) {
@@ -184,6 +230,7 @@ void StampClock::restart(int firstYear, std::int64_t firstDay) {
     latest_ = kBeforeEveryTime;
     minuteText_.clear();
     secondText_.clear();
+    countDigits_ = 0;
 }
 
 namespace {

@@ -56,9 +56,10 @@ class StampClock {
     // The instant of the stamp at the place of `line`. A line whose stamp text
     // is the line before's gives its instant again without reading it.
     std::optional<LogInstant> instantOf(std::string_view line) {
-        const std::optional<LogInstant> instant = instantAsWritten(line);
-        if (shift_ == 0 || !instant) return instant;
-        return shifted(*instant, shift_);
+        const LogInstant instant = instantAsWritten(line);
+        if (instant.nanoseconds < 0) return std::nullopt;
+        if (shift_ == 0) return instant;
+        return shifted(instant, shift_);
     }
 
     // Starts the file's lines again; yearless stamps begin in `firstYear`,
@@ -84,7 +85,11 @@ class StampClock {
     void setShift(std::int64_t nanoseconds) { shift_ = nanoseconds; }
 
   private:
-    std::optional<LogInstant> instantAsWritten(std::string_view line);
+    // The instant, or one with negative nanoseconds for a line without a
+    // stamp: two registers back rather than an optional in memory, which the
+    // caller would read back before the callee's bytes reached it.
+    LogInstant instantAsWritten(std::string_view line);
+    static constexpr LogInstant kNoStamp{0, -1};
     std::size_t start(std::string_view line) const {
         if (field_ == 0 && token_ == 0) return 0;
         return form_.wholeLine ? 0 : placeStart(line, field_, token_);
@@ -93,8 +98,11 @@ class StampClock {
     LogInstant instant(const StampFields& fields);
     std::int64_t localOffset(std::int64_t minute, int namedZone, std::int64_t localSeconds);
     void rememberText(std::string_view text, std::size_t taken);
-    std::optional<LogInstant> sameMinute(std::string_view text, std::size_t& taken) const;
-    std::optional<LogInstant> sameSecond(std::string_view text, std::size_t& taken) const;
+    // The fast paths give the instant through `instant` rather than an
+    // optional: one built in memory and copied whole stalls the line's read.
+    bool sameMinute(std::string_view text, std::size_t& taken, LogInstant& instant) const;
+    bool sameSecond(std::string_view text, std::size_t& taken, LogInstant& instant) const;
+    bool sameCountShape(std::string_view text, std::size_t& taken, LogInstant& instant) const;
 
     StampFormInUse form_;
     int field_;
@@ -126,6 +134,9 @@ class StampClock {
     std::string secondText_;
     std::int64_t secondSeconds_ = 0;
     std::optional<char> afterFraction_;
+    // A whole count (seconds, milliseconds...): its number of digits, none
+    // while the last stamp was not one.
+    std::size_t countDigits_ = 0;
     // Local time changes its offset from UTC rarely: the last date and minute
     // converted, since a log's lines come minute after minute.
     std::int64_t cachedDate_ = -1;

@@ -12,7 +12,7 @@ const std::vector<StampFormInUse>& builtInStampForms() {
         {"key=value field", readKeyValueStamp, true},
         {"date and time", readWritten},
         {"time of day", readTimeOfDay},
-        {"Unix time", readEpoch},
+        {kUnixTimeForm, readEpoch},
         {"TAI64N", readTai64n},
     };
     return forms;

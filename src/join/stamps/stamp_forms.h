@@ -18,6 +18,9 @@ struct StampFormInUse {
     bool wholeLine = false;
 };
 
+// The built-in form of bare counts since 1970 (seconds, milliseconds...).
+constexpr std::string_view kUnixTimeForm = "Unix time";
+
 // Every built-in form, in the order that breaks ties between forms found at
 // the same place.
 const std::vector<StampFormInUse>& builtInStampForms();
