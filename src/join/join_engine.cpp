@@ -14,8 +14,9 @@ namespace {
 
 enum class Copy { Done, Unreadable, FailedMidway, Stopped };
 
-// Streams one file into the output in large blocks; `lastByte` is the last
-// one it gave (none for an empty file).
+// Streams one file into the output: copied in the kernel where both are
+// files that allow it, else in large blocks; `lastByte` is the last one it
+// gave (none for an empty file).
 Copy copyFile(const InputName& file, JoinedOutput& output, RunControl& run, QString& error,
               std::optional<char>& lastByte) {
     JoinInput input;
@@ -24,8 +25,17 @@ Copy copyFile(const InputName& file, JoinedOutput& output, RunControl& run, QStr
         error = input.error();
         return Copy::Unreadable;
     }
+    // Steps small enough for a stop to be heard soon.
+    constexpr qint64 kCopyStep = qint64(16) << 20;
+    bool copying = true;
     for (;;) {
         if (run.stopped()) return Copy::Stopped;
+        if (copying) {
+            const qint64 copied = output.copyFrom(input, kCopyStep, lastByte);
+            if (copied > 0) continue;
+            if (copied == -1) return Copy::Done;  // the caller reports the output's failure
+            copying = copied == 0;
+        }
         qsizetype room = 0;
         char* space = output.appendSpace(room);
         if (output.failed()) return Copy::Done;

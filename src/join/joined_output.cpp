@@ -47,15 +47,19 @@ bool JoinedOutput::writeAll(const char* data, qsizetype size) {
         }
         data += written;
         size -= written;
-        written_ += written;
+        noteWritten(written);
     }
+    return true;
+}
+
+void JoinedOutput::noteWritten(qint64 bytes) {
+    written_ += bytes;
     // The commit waits until the file is on disk; let the disk start early.
     constexpr qint64 kWritebackStep = qint64(8) << 20;
     if (written_ - writtenBack_ >= kWritebackStep) {
         startWriteback(file_->handle(), writtenBack_, written_ - writtenBack_);
         writtenBack_ = written_;
     }
-    return true;
 }
 
 bool JoinedOutput::flush() {
@@ -105,6 +109,19 @@ char* JoinedOutput::appendSpace(qsizetype& room) {
 bool JoinedOutput::commitAppended(qsizetype size) {
     used_ += size;
     return used_ < kBufferSize ? !failed() : flush();
+}
+
+qint64 JoinedOutput::copyFrom(JoinInput& input, qint64 most, std::optional<char>& lastByte) {
+    if (failed_ || records_) return kNotCopied;
+    if (!flush()) return -1;
+    const qint64 copied = input.copyInto(
+        [this](int from, qint64& offset, qint64 size) { return file_->copyFrom(from, offset, size); },
+        most, lastByte);
+    if (copied > 0) noteWritten(copied);
+    if (copied != -1) return copied;
+    if (!input.error().isEmpty()) return kNotCopied;  // reading tells of it again
+    fail(file_->error());
+    return -1;
 }
 
 bool JoinedOutput::takeBack() {

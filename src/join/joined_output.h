@@ -1,5 +1,6 @@
 #pragma once
 
+#include "join/input/join_input.h"
 #include "join/stamps/log_instant.h"
 #include "platform/output/replacing_file.h"
 
@@ -36,6 +37,12 @@ class JoinedOutput {
     // commitAppended() then takes the bytes that were put there.
     char* appendSpace(qsizetype& room);
     bool commitAppended(qsizetype size);
+    // Up to `most` bytes of `input` copied into the file in the kernel,
+    // without passing through this process (see JoinInput::copyInto): the
+    // count; 0 where nothing was copied this time (read a block, then try
+    // again); kNotCopied where this input cannot be copied into this output
+    // (read the rest); -1 once writing failed.
+    qint64 copyFrom(JoinInput& input, qint64 most, std::optional<char>& lastByte);
 
     // Opens the file the bytes go to, ahead of the first write; false when it
     // cannot be (error() tells why).
@@ -66,6 +73,7 @@ class JoinedOutput {
     bool appendThroughFile(const char* data, qsizetype size);
     bool ensureOpen();
     bool writeAll(const char* data, qsizetype size);
+    void noteWritten(qint64 bytes);
     bool flush();
     void fail(const IoError& error);
 

@@ -214,6 +214,50 @@ class TestCommandLine : public QObject {
                      readFile(f.paths[2]) + "\r\n");
     }
 
+    // Where the inputs and the output share a file system in memory, the
+    // vertical join copies in the kernel: the bytes are cat's all the same,
+    // into a file and into standard output redirected to one, with a
+    // compressed input and a file of several copy steps among them.
+    void verticalCopiedInTheKernel() {
+        QTemporaryDir dir(QStringLiteral("/dev/shm/varrowby-test-XXXXXX"));
+        if (!dir.isValid()) QSKIP("no file system in memory at /dev/shm");
+        QByteArray big;
+        for (int k = 0; big.size() < (17 << 20); ++k)
+            big += "2026-12-13T10:00:00Z line " + QByteArray::number(k) + "\n";
+        const QList<QByteArray> contents{"first\nno end", big, "", gzip("packed\n"), "x"};
+        QStringList paths;
+        for (qsizetype k = 0; k < contents.size(); ++k)
+            paths << writeFile(dir.filePath(QString::number(k) + QStringLiteral(".log")), contents[k]);
+        const QByteArray expected = asCat({"first\nno end", big, "", "packed\n", "x"});
+        const QString joined = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(runProgram(QStringList{"--output=" + joined} + paths).status, 0);
+        QVERIFY(readFile(joined) == expected);
+        const QString redirected = dir.filePath(QStringLiteral("out.log"));
+        QCOMPARE(runProgram(paths, {}, redirected).status, 0);
+        QVERIFY(readFile(redirected) == expected);
+    }
+
+    // A disk that fills up while the kernel copies is named as with writes,
+    // and leaves nothing behind.
+    void verticalCopyOnAFullDisk() {
+        if (::geteuid() != 0) QSKIP("needs root, to mount a small file system");
+        QTemporaryDir base;
+        const QString mountPoint = base.filePath(QStringLiteral("fs"));
+        QVERIFY(QDir().mkdir(mountPoint));
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", "size=1m", "tmpfs", mountPoint}) != 0)
+            QSKIP("cannot mount a file system here");
+        const auto unmount =
+            qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
+        const QString input =
+            writeFile(mountPoint + QStringLiteral("/in.log"), QByteArray(300 << 10, 'a') + "\n");
+        const Run run =
+            runProgram({"--output=" + mountPoint + QStringLiteral("/joined.log"), input, input, input});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("No space left on device")), qPrintable(run.err));
+        QCOMPARE(folderEntries(mountPoint), QStringList{"in.log"});
+    }
+
     void standardInputWhereTheDashStands() {
         Files f;
         const Run run = runProgram({f.paths[0], QStringLiteral("-"), f.paths[1]}, "from a pipe\n");

@@ -5,6 +5,7 @@
 #include "join/input/spill_file.h"
 #include "platform/files/input_file.h"
 #include "platform/files/io_error.h"
+#include "platform/files/kernel_copy.h"
 
 #include <cstdio>
 #include <algorithm>
@@ -252,6 +253,28 @@ bool JoinInput::rewind() {
         return false;
     }
     return startReading();
+}
+
+qint64 JoinInput::copyInto(const std::function<qint64(int, qint64&, qint64)>& copy, qint64 most,
+                           std::optional<char>& lastByte) {
+    if (journal_ || decoder_ || standardInput_ || kept_ || liveEnded_ || !file_.isOpen())
+        return kNotCopied;
+    // The first bytes held back are copied with the rest, from the file:
+    // blocks a file system shares between files must start where theirs do.
+    const qint64 read = file_.pos();
+    qint64 offset = read - head_.size();
+    if (limit_ >= 0) most = std::min(most, std::max<qint64>(limit_ - offset, 0));
+    if (most == 0) return 0;
+    // Nothing copied is no end: a file that shows no size (under /proc)
+    // copies nothing, and reading tells where it ends.
+    const qint64 copied = copy(file_.handle(), offset, most);
+    if (copied <= 0) return copied;
+    head_.clear();
+    if (!file_.seek(offset)) return fail(file_.errorString());
+    char last = 0;
+    if (readAt(file_.handle(), &last, 1, offset - 1) == 1) lastByte = last;
+    count(std::max<qint64>(offset - read, 0));
+    return copied;
 }
 
 std::optional<QByteArray> JoinInput::readTail(qint64 bytes) const {

@@ -60,6 +60,16 @@ class JoinInput {
     // What was kept for a rewind may go once it has been read again.
     void forgetRewind();
 
+    // Hands the content from where reading stands to `copy`, as a descriptor
+    // and an offset to copy at most `most` bytes from in the kernel, and goes
+    // on after what it copied, its last byte in `lastByte`. What `copy` gave:
+    // the count, 0 where it copied nothing (read on to know why), -1 for a
+    // failure, kNotCopied where it cannot; kNotCopied without calling it
+    // where the content is not the file's bytes as they stand (compressed,
+    // a journal, standard input).
+    qint64 copyInto(const std::function<qint64(int from, qint64& offset, qint64 most)>& copy,
+                    qint64 most, std::optional<char>& lastByte);
+
     // Up to `bytes` of the content's end, read through the opened descriptor
     // without moving the place reading goes on from; nothing for content that
     // cannot be read from its end (standard input, a pipe, a compressed file).

@@ -2,6 +2,7 @@
 
 #include "platform/files/file_identity.h"
 #include "platform/files/io_error.h"
+#include "platform/files/kernel_copy.h"
 
 #include <QString>
 #include <memory>
@@ -33,6 +34,10 @@ class OutputFile {
     // pipe, a terminal or another device, whose reader has it already.
     virtual bool canTakeBack() const = 0;
     virtual bool takeBack() = 0;
+    // Up to `size` bytes of descriptor `from` at `offset` (moved on) copied
+    // in the kernel (see copyInKernel): the count, 0 at the end, -1 on a failure
+    // to write (error() tells), kNotCopied where this output cannot take them so.
+    virtual qint64 copyFrom(int from, qint64& offset, qint64 size) = 0;
 };
 
 // The same for a descriptor written from `start` on.

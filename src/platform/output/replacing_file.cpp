@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 #include "platform/files/io_error.h"
+#include "platform/files/kernel_copy.h"
 #include "platform/output/temporary_names.h"
 #include "platform/output/unnamed_file.h"
 #include "platform/signals/signal_policy.h"
@@ -31,9 +32,16 @@ std::optional<struct stat> statOf(const QByteArray& path) {
     return info;
 }
 
-// Copies `from` (read from its start) over `to`; false with errno set.
+// Copies `from` (read from its start) over `to`; false with errno set. In
+// the kernel where it can be, through a buffer where it cannot.
 bool copyInto(int from, int to) {
-    if (::lseek(from, 0, SEEK_SET) != 0) return false;
+    qint64 offset = 0;
+    for (;;) {
+        const qint64 copied = copyInKernel(from, offset, to, qint64(1) << 30);
+        if (copied == -1) return false;
+        if (copied <= 0) break;
+    }
+    if (::lseek(from, offset, SEEK_SET) != offset) return false;
     std::vector<char> buffer(size_t(1) << 20);
     for (;;) {
         const ssize_t got =
@@ -220,6 +228,14 @@ qint64 ReplacingFile::write(const char* data, qint64 size) {
     }
     size_ += written;
     return written;
+}
+
+qint64 ReplacingFile::copyFrom(int from, qint64& offset, qint64 size) {
+    if (fd_ < 0) return kNotCopied;
+    const qint64 copied = copyInKernel(from, offset, fd_, size);
+    if (copied == -1) fail(errno);
+    if (copied > 0) size_ += copied;
+    return copied;
 }
 
 bool ReplacingFile::takeBack() {

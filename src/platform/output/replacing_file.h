@@ -48,6 +48,7 @@ class ReplacingFile : public OutputFile {
     std::optional<FileIdentity> fileWrittenInto() const override;
     bool canTakeBack() const override { return fd_ >= 0 && canTakeBackWrites(fd_); }
     bool takeBack() override;
+    qint64 copyFrom(int from, qint64& offset, qint64 size) override;
 
   private:
     bool fail(int error);

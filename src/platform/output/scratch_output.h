@@ -19,6 +19,7 @@ class ScratchOutput : public OutputFile {
     std::optional<FileIdentity> fileWrittenInto() const override { return std::nullopt; }
     bool canTakeBack() const override { return true; }
     bool takeBack() override { return takeBackWrites(fd_, 0) || fail(errno); }
+    qint64 copyFrom(int, qint64&, qint64) override { return kNotCopied; }
 
   private:
     bool fail(int number);

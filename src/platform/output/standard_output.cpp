@@ -31,6 +31,11 @@ class StandardOutput : public OutputFile {
     }
 
     bool canTakeBack() const override { return canTakeBackWrites(STDOUT_FILENO); }
+    qint64 copyFrom(int from, qint64& offset, qint64 size) override {
+        const qint64 copied = copyInKernel(from, offset, STDOUT_FILENO, size);
+        if (copied == -1) error_ = IoError::fromNumber(errno);
+        return copied;
+    }
     bool takeBack() override {
         if (takeBackWrites(STDOUT_FILENO, std::max<qint64>(start_, 0))) return true;
         error_ = IoError::fromNumber(errno);
