@@ -62,6 +62,8 @@ class RunControl {
 // Read buffer per input when many files are read side by side: large blocks,
 // within a bound however many files there are.
 qsizetype readerBufferSize(int fileCount);
+// The same for the horizontal join, whose rows read every file in turn.
+qsizetype rowReaderBufferSize(int fileCount);
 
 // Opens an input as the request says (standard input for "-" where it allows),
 // refusing the file the run writes into; false when it cannot be read.

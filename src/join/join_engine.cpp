@@ -163,6 +163,16 @@ qsizetype readerBufferSize(int fileCount) {
     return std::clamp(kAllInputs / std::max(fileCount, 1), kSmallest, kLargest);
 }
 
+qsizetype rowReaderBufferSize(int fileCount) {
+    // A row takes a line from each file in turn, so every buffer is touched
+    // each row: they stay in the processor's cache together only when all of
+    // them are small (512 files: 0.29 s with 4 KiB each, 0.46 s with 16 KiB).
+    constexpr qsizetype kLargest = qsizetype(1) << 20;
+    constexpr qsizetype kSmallest = qsizetype(4) << 10;
+    constexpr qsizetype kAllInputs = qsizetype(2) << 20;
+    return std::clamp(kAllInputs / std::max(fileCount, 1), kSmallest, kLargest);
+}
+
 bool startReading(LineReader& reader, const InputName& file, qsizetype bufferSize, RunControl& run,
                   bool readAhead) {
     reader.input().onConsumed([&run](qint64 bytes) { run.read(bytes); });
@@ -220,7 +230,7 @@ JoinOutcome joinFilesHorizontally(JoinedOutput& output, RunControl& run, int fir
     const QByteArray& rowEnd = run.request.lineEnd;
     const QByteArray& separator = run.request.separator;
     std::vector<JoinedFile> files;
-    const qsizetype bufferSize = readerBufferSize(last - first + 1);
+    const qsizetype bufferSize = rowReaderBufferSize(last - first + 1);
     for (int i = first; i <= last; ++i) {
         std::optional<InputName> file;
         if (!run.beginFile(i, file)) return JoinOutcome::Cancelled;
