@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace varrowby::stamps {
 
@@ -83,11 +84,34 @@ std::size_t pastWord(std::string_view text, std::size_t at, std::size_t length) 
 
 }  // namespace
 
+namespace {
+
+// The names by their first letter (every one starts with an ASCII letter): a
+// word is compared with a handful, and most words with none.
+template <class Entry, std::size_t N, class TextOf>
+std::array<std::vector<Entry>, 26> byFirstLetter(const Entry (&names)[N], const TextOf& textOf) {
+    std::array<std::vector<Entry>, 26> buckets;
+    for (const Entry& name : names) buckets[std::size_t(textOf(name)[0] - 'a')].push_back(name);
+    return buckets;
+}
+
+template <class Entry>
+const std::vector<Entry>* bucketOf(const std::array<std::vector<Entry>, 26>& buckets,
+                                   std::string_view word) {
+    const unsigned letter = static_cast<unsigned char>(word[0] - 'a');
+    return letter < 26 && !buckets[letter].empty() ? &buckets[letter] : nullptr;
+}
+
+}  // namespace
+
 int monthByName(std::string_view text, std::size_t& at) {
+    static const auto months = byFirstLetter(kMonths, [](const Name& n) { return n.text; });
     std::array<char, 12> buffer;
     const std::string_view word = lowerWord(text, at, buffer);
     if (word.size() < 3) return 0;
-    for (const Name& name : kMonths)
+    const std::vector<Name>* bucket = bucketOf(months, word);
+    if (!bucket) return 0;
+    for (const Name& name : *bucket)
         if (name.text == word) {
             at = pastWord(text, at, word.size());
             return name.value;
@@ -96,11 +120,13 @@ int monthByName(std::string_view text, std::size_t& at) {
 }
 
 bool weekdayByName(std::string_view text, std::size_t& at) {
+    static const auto weekdays =
+        byFirstLetter(kWeekdays, [](std::string_view name) { return name; });
     std::array<char, 12> buffer;
     const std::string_view word = lowerWord(text, at, buffer);
     if (word.size() < 2) return false;
-    if (std::find(std::begin(kWeekdays), std::end(kWeekdays), word) == std::end(kWeekdays))
-        return false;
+    const std::vector<std::string_view>* bucket = bucketOf(weekdays, word);
+    if (!bucket || std::find(bucket->begin(), bucket->end(), word) == bucket->end()) return false;
     at = pastWord(text, at, word.size());
     return true;
 }
