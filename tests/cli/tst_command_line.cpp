@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -221,20 +222,41 @@ class TestCommandLine : public QObject {
     void verticalCopiedInTheKernel() {
         QTemporaryDir dir(QStringLiteral("/dev/shm/varrowby-test-XXXXXX"));
         if (!dir.isValid()) QSKIP("no file system in memory at /dev/shm");
-        QByteArray big;
-        for (int k = 0; big.size() < (17 << 20); ++k)
-            big += "2026-12-13T10:00:00Z line " + QByteArray::number(k) + "\n";
-        const QList<QByteArray> contents{"first\nno end", big, "", gzip("packed\n"), "x"};
+        // Compared by their hashes, written block by block: a child forked
+        // from a large test would count its size in a later test's peak.
+        QCryptographicHash expected(QCryptographicHash::Sha256);
         QStringList paths;
-        for (qsizetype k = 0; k < contents.size(); ++k)
-            paths << writeFile(dir.filePath(QString::number(k) + QStringLiteral(".log")), contents[k]);
-        const QByteArray expected = asCat({"first\nno end", big, "", "packed\n", "x"});
+        const auto add = [&](const QByteArray& content, const QByteArray& joined) {
+            paths << writeFile(dir.filePath(QString::number(paths.size()) + QStringLiteral(".log")),
+                               content);
+            expected.addData(joined);
+        };
+        add("first\nno end", "first\nno end\n");
+        QFile big(dir.filePath(QStringLiteral("big.log")));  // 17 MB: several copy steps
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        for (int k = 0; big.size() < (17 << 20); ++k) {
+            const QByteArray block =
+                ("2026-12-13T10:00:00Z line " + QByteArray::number(k) + "\n").repeated(1000);
+            QVERIFY(big.write(block) == block.size());
+            expected.addData(block);
+        }
+        big.close();
+        paths << big.fileName();
+        add("", "");
+        add(gzip("packed\n"), "packed\n");
+        add("x", "x\n");
+        const auto hashOf = [](const QString& path) {
+            QFile file(path);
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result()
+                                                                         : QByteArray();
+        };
         const QString joined = dir.filePath(QStringLiteral("joined.log"));
         QCOMPARE(runProgram(QStringList{"--output=" + joined} + paths).status, 0);
-        QVERIFY(readFile(joined) == expected);
+        QCOMPARE(hashOf(joined), expected.result());
         const QString redirected = dir.filePath(QStringLiteral("out.log"));
         QCOMPARE(runProgram(paths, {}, redirected).status, 0);
-        QVERIFY(readFile(redirected) == expected);
+        QCOMPARE(hashOf(redirected), expected.result());
     }
 
     // A disk that fills up while the kernel copies is named as with writes,
