@@ -158,7 +158,7 @@ bool openInput(JoinInput& input, const InputName& file, const RunControl& run) {
 
 qsizetype readerBufferSize(int fileCount) {
     constexpr qsizetype kLargest = qsizetype(1) << 20;
-    constexpr qsizetype kSmallest = qsizetype(32) << 10;
+    constexpr qsizetype kSmallest = qsizetype(6) << 10;
     constexpr qsizetype kAllInputs = qsizetype(8) << 20;
     return std::clamp(kAllInputs / std::max(fileCount, 1), kSmallest, kLargest);
 }
