@@ -41,14 +41,17 @@ class EntryReader {
     // month as soon as it is learned, the rest once the file was read.
     std::vector<StampWarning> warningsAtStart() const {
         if (!dateOrderGuessed_) return {};
-        return {{dayFirst_ ? StampWarning::Kind::DayFirstGuessed
-                           : StampWarning::Kind::MonthFirstGuessed}};
+        StampWarning warning;
+        warning.kind = dayFirst_ ? StampWarning::Kind::DayFirstGuessed
+                                 : StampWarning::Kind::MonthFirstGuessed;
+        return {warning};
     }
     std::vector<StampWarning> warningsAtEnd() {
         std::vector<StampWarning> warnings;
         if (!clock_) return warnings;
         if (!clock_->unknownZone().empty()) {
-            StampWarning& warning = warnings.emplace_back(StampWarning{StampWarning::Kind::UnknownZone});
+            StampWarning& warning = warnings.emplace_back();
+            warning.kind = StampWarning::Kind::UnknownZone;
             warning.zone = QString::fromStdString(clock_->unknownZone());
         }
         // A year either way between the last stamp and the file's last change.
@@ -57,8 +60,8 @@ class EntryReader {
         const std::int64_t changedAt = changed.toSecsSinceEpoch();
         if (regularFile_ &&
             (time_.seconds > changedAt + kYear || time_.seconds < changedAt - kYear)) {
-            StampWarning& warning =
-                warnings.emplace_back(StampWarning{StampWarning::Kind::FarFromChange});
+            StampWarning& warning = warnings.emplace_back();
+            warning.kind = StampWarning::Kind::FarFromChange;
             warning.first = QDateTime::fromSecsSinceEpoch(firstTime_.seconds).date();
             warning.last = QDateTime::fromSecsSinceEpoch(time_.seconds).date();
             warning.changed = changed.date();
