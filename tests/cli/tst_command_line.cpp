@@ -132,6 +132,23 @@ QByteArray asCat(const QList<QByteArray>& contents, const QByteArray& lineEnd = 
     return joined;
 }
 
+// A file system of 1 MB in a temporary folder for as long as this lives: a
+// disk that fills up. Needs root; no path where it cannot be mounted.
+struct SmallFileSystem {
+    QTemporaryDir base;
+    QString path;
+    explicit SmallFileSystem(const char* options = "size=1m") {
+        const QString at = base.filePath(QStringLiteral("fs"));
+        if (QDir().mkdir(at) &&
+            QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", QString::fromLatin1(options), "tmpfs", at}) == 0)
+            path = at;
+    }
+    ~SmallFileSystem() {
+        if (!path.isEmpty()) QProcess::execute(QStringLiteral("umount"), {path});
+    }
+};
+
 // Fixture files a.log, b.log and c.log with entries that interleave in time.
 struct Files {
     QTemporaryDir dir;
@@ -263,14 +280,9 @@ class TestCommandLine : public QObject {
     // and leaves nothing behind.
     void verticalCopyOnAFullDisk() {
         if (::geteuid() != 0) QSKIP("needs root, to mount a small file system");
-        QTemporaryDir base;
-        const QString mountPoint = base.filePath(QStringLiteral("fs"));
-        QVERIFY(QDir().mkdir(mountPoint));
-        if (QProcess::execute(QStringLiteral("mount"),
-                              {"-t", "tmpfs", "-o", "size=1m", "tmpfs", mountPoint}) != 0)
-            QSKIP("cannot mount a file system here");
-        const auto unmount =
-            qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
+        const SmallFileSystem disk;
+        if (disk.path.isEmpty()) QSKIP("cannot mount a file system here");
+        const QString& mountPoint = disk.path;
         const QString input =
             writeFile(mountPoint + QStringLiteral("/in.log"), QByteArray(300 << 10, 'a') + "\n");
         const Run run =
@@ -1421,15 +1433,11 @@ class TestCommandLine : public QObject {
     void inPlaceCopyOnAFullDisk() {
         if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
             QSKIP("needs root, to mount a small file system and to run as nobody");
-        QTemporaryDir base;
+        const SmallFileSystem disk("size=1m,mode=0755");
+        if (disk.path.isEmpty()) QSKIP("cannot mount a file system here");
+        const QTemporaryDir& base = disk.base;
         QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
-        const QString mountPoint = base.filePath(QStringLiteral("fs"));
-        QVERIFY(QDir().mkdir(mountPoint));
-        if (QProcess::execute(QStringLiteral("mount"),
-                              {"-t", "tmpfs", "-o", "size=1m,mode=0755", "tmpfs", mountPoint}) != 0)
-            QSKIP("cannot mount a file system here");
-        const auto unmount =
-            qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
+        const QString& mountPoint = disk.path;
         const QString output = writeFile(mountPoint + QStringLiteral("/joined.log"), "earlier");
         QVERIFY(QProcess::execute(QStringLiteral("chown"), {"nobody", output}) == 0);
         const QString program = base.filePath(QStringLiteral("varrowby"));
