@@ -118,7 +118,9 @@ LogInstant StampClock::instantAsWritten(std::string_view line) {
 }
 
 // A count of the same second as the one before: only the fraction to read.
-[[gnu::always_inline]] inline bool StampClock::sameSecond(std::string_view text, std::size_t& taken, LogInstant& instant) const {
+[[gnu::always_inline]] inline bool StampClock::sameSecond(std::string_view text,
+                                                         std::size_t& taken,
+                                                         LogInstant& instant) const {
     const std::size_t n = secondText_.size();
     if (text.size() <= n || std::memcmp(text.data(), secondText_.data(), n) != 0 ||
         !stamps::isDigit(text[n]))
@@ -135,8 +137,9 @@ LogInstant StampClock::instantAsWritten(std::string_view line) {
 
 // A whole count with as many digits as the one before: read as the count
 // reader would, without trying the file's other shapes.
-[[gnu::always_inline]] inline bool StampClock::sameCountShape(std::string_view text, std::size_t& taken,
-                                LogInstant& instant) const {
+[[gnu::always_inline]] inline bool StampClock::sameCountShape(std::string_view text,
+                                                             std::size_t& taken,
+                                                             LogInstant& instant) const {
     const std::size_t n = countDigits_;
     if (text.size() < n) return false;
     std::int64_t value = 0;
@@ -171,7 +174,9 @@ LogInstant StampClock::instantAsWritten(std::string_view line) {
 // A stamp of the same minute as the one before, with the same zone: only the
 // seconds and the fraction to read. Nothing when in any doubt; the stamp is
 // then read whole.
-[[gnu::always_inline]] inline bool StampClock::sameMinute(std::string_view text, std::size_t& taken, LogInstant& instant) const {
+[[gnu::always_inline]] inline bool StampClock::sameMinute(std::string_view text,
+                                                         std::size_t& taken,
+                                                         LogInstant& instant) const {
     const std::size_t n = minuteText_.size();
     if (text.size() < n + 2 || std::memcmp(text.data(), minuteText_.data(), n) != 0)
         return false;

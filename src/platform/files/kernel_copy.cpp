@@ -16,9 +16,12 @@ namespace varrowby {
 
 namespace {
 
-// The rest of `from` from `offset` on shared with `to` at `position`.
-qint64 shareRest(int from, qint64& offset, int to, qint64 position, const struct stat& input) {
-    const qint64 length = qint64(input.st_size) - offset;
+// Up to `size` bytes of `from` from `offset` on shared with `to` at
+// `position`: whole blocks, or the rest of `from` with its last block.
+qint64 shareBlocks(int from, qint64& offset, int to, qint64 position, qint64 size,
+                   const struct stat& input, qint64 block) {
+    qint64 length = qint64(input.st_size) - offset;
+    if (size < length) length = size / block * block;
     if (length <= 0) return kNotCopied;  // read to know where it ends
     struct file_clone_range range {};
     range.src_fd = from;
@@ -34,7 +37,8 @@ qint64 shareRest(int from, qint64& offset, int to, qint64 position, const struct
 }  // namespace
 
 qint64 copyInKernel(int from, qint64& offset, int to, qint64 size) {
-    struct stat input {}, output {};
+    struct stat input {};
+    struct stat output {};
     if (::fstat(from, &input) != 0 || ::fstat(to, &output) != 0 || !S_ISREG(input.st_mode) ||
         !S_ISREG(output.st_mode) || input.st_dev != output.st_dev)
         return kNotCopied;
@@ -42,7 +46,7 @@ qint64 copyInKernel(int from, qint64& offset, int to, qint64 size) {
     if (position < 0) return kNotCopied;
     const qint64 block = std::max<qint64>(output.st_blksize, 1);
     if (offset % block == 0 && position % block == 0) {
-        const qint64 shared = shareRest(from, offset, to, position, input);
+        const qint64 shared = shareBlocks(from, offset, to, position, size, input, block);
         if (shared != kNotCopied) return shared;
     }
     // Copied through the page cache of a file system on disk, the bytes took
@@ -50,8 +54,8 @@ qint64 copyInKernel(int from, qint64& offset, int to, qint64 size) {
     struct statfs system {};
     if (::fstatfs(to, &system) != 0 || system.f_type != TMPFS_MAGIC) return kNotCopied;
     loff_t at = offset;
-    const ssize_t copied =
-        retryOnInterrupt([&] { return ::copy_file_range(from, &at, to, nullptr, size_t(size), 0); });
+    const ssize_t copied = retryOnInterrupt(
+        [&] { return ::copy_file_range(from, &at, to, nullptr, size_t(size), 0); });
     if (copied >= 0) {
         offset = at;
         return copied;
