@@ -274,6 +274,16 @@ class TestCommandLine : public QObject {
         const QString redirected = dir.filePath(QStringLiteral("out.log"));
         QCOMPARE(runProgram(paths, {}, redirected).status, 0);
         QCOMPARE(hashOf(redirected), expected.result());
+        // Appended to (">>"): after what the file held, whatever its position.
+        const QByteArray block = QByteArray("a line of a block\n").repeated(4096).left(4095) + "\n";
+        const QString aligned = writeFile(dir.filePath(QStringLiteral("block.log")), block);
+        const QString appended = writeFile(dir.filePath(QStringLiteral("kept.log")), "kept\n");
+        QProcess appending;
+        appending.setStandardOutputFile(appended, QIODevice::Append);
+        appending.start(QStringLiteral(VARROWBY_EXECUTABLE), {aligned, aligned});
+        QVERIFY(appending.waitForFinished(60000));
+        QCOMPARE(appending.exitCode(), 0);
+        QVERIFY(readFile(appended) == "kept\n" + block + block);
     }
 
     // A disk that fills up while the kernel copies is named as with writes,

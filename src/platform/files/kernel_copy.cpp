@@ -2,6 +2,7 @@
 
 #include "platform/files/io_error.h"
 
+#include <fcntl.h>
 #include <linux/fs.h>
 #include <linux/magic.h>
 #include <sys/ioctl.h>
@@ -42,8 +43,11 @@ qint64 copyInKernel(int from, qint64& offset, int to, qint64 size) {
     if (::fstat(from, &input) != 0 || ::fstat(to, &output) != 0 || !S_ISREG(input.st_mode) ||
         !S_ISREG(output.st_mode) || input.st_dev != output.st_dev)
         return kNotCopied;
+    // Where the next byte goes: at the end of a file opened to append (">>"),
+    // whatever the position says.
+    const int flags = ::fcntl(to, F_GETFL);
     const off_t position = ::lseek(to, 0, SEEK_CUR);
-    if (position < 0) return kNotCopied;
+    if (flags < 0 || (flags & O_APPEND) != 0 || position < 0) return kNotCopied;
     const qint64 block = std::max<qint64>(output.st_blksize, 1);
     if (offset % block == 0 && position % block == 0) {
         const qint64 shared = shareBlocks(from, offset, to, position, size, input, block);
