@@ -48,12 +48,7 @@ class EntryQueue {
         }
         // Moved into place from the back, where the earliest stands.
         entries_.push_back(pending);
-        size_t at = entries_.size() - 1;
-        for (; at > 0 && comesAfter(seconds, nanoseconds, file, entries_[at - 1]); --at)
-            entries_[at] = entries_[at - 1];
-        entries_[at].time.seconds = seconds;
-        entries_[at].time.nanoseconds = nanoseconds;
-        entries_[at].file = file;
+        moveIntoPlace(entries_.size() - 1, seconds, nanoseconds, file);
     }
     // Puts in an entry that comes after top() and takes top() out, in one
     // step: the file of the entry taken out.
@@ -64,13 +59,8 @@ class EntryQueue {
             return earliest;
         }
         // Moved into place from the slot the earliest leaves.
-        size_t at = entries_.size() - 1;
-        const size_t earliest = entries_[at].file;
-        for (; at > 0 && comesAfter(seconds, nanoseconds, file, entries_[at - 1]); --at)
-            entries_[at] = entries_[at - 1];
-        entries_[at].time.seconds = seconds;
-        entries_[at].time.nanoseconds = nanoseconds;
-        entries_[at].file = file;
+        const size_t earliest = entries_.back().file;
+        moveIntoPlace(entries_.size() - 1, seconds, nanoseconds, file);
         return earliest;
     }
     // The file of the earliest entry, taken out.
@@ -82,6 +72,18 @@ class EntryQueue {
     }
 
   private:
+    // In the sorted queue, from the free slot `at` on: the entries earlier
+    // than this one move a slot toward the back, where the earliest stands.
+    void moveIntoPlace(size_t at, std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
+        for (; at > 0 && comesAfter(seconds, nanoseconds, file, entries_[at - 1]); --at)
+            entries_[at] = entries_[at - 1];
+        place(at, seconds, nanoseconds, file);
+    }
+    void place(size_t at, std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
+        entries_[at].time.seconds = seconds;
+        entries_[at].time.nanoseconds = nanoseconds;
+        entries_[at].file = file;
+    }
     // The heap's top replaced: the entry goes down to where it belongs.
     void siftDownFromTop(std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
         const size_t size = entries_.size();
@@ -94,9 +96,7 @@ class EntryQueue {
             entries_[at] = entries_[child];
             at = child;
         }
-        entries_[at].time.seconds = seconds;
-        entries_[at].time.nanoseconds = nanoseconds;
-        entries_[at].file = file;
+        place(at, seconds, nanoseconds, file);
     }
 
     bool sorted_;
