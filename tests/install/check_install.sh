@@ -40,9 +40,9 @@ mkdir -p "$home"
 # Waits for the samples to be recorded (a sanitizer build on a busy machine
 # takes a while to start), then ends the window.
 HOME="$home" XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM=offscreen \
-    "$prefix/bin/varrowby" >/dev/null 2>&1 &
+    "$prefix/bin/varrowby" >"$root/window.log" 2>&1 &
 window=$!
-for _ in $(seq 300); do
+for _ in $(seq 900); do
     grep -qs '^Snapshot=..*' "$home/.config/Kestrimo.ini" && break
     kill -0 "$window" 2>/dev/null || break
     sleep 0.2
@@ -51,7 +51,7 @@ kill -0 "$window" 2>/dev/null || { wait "$window"; echo "the installed program e
 kill "$window"
 wait "$window" || true
 grep -q '^Snapshot=..*' "$home/.config/Kestrimo.ini" ||
-    { echo "the installed program found no samples"; cat "$home/.config/Kestrimo.ini"; exit 1; }
+    { echo "the installed program found no samples"; cat "$home/.config/Kestrimo.ini" "$root/window.log"; exit 1; }
 # And its command line works from there too.
 [ "$(env -u DISPLAY "$prefix/bin/varrowby" "$prefix/share/varrowby/Samples/payment-gateway.log" | wc -l)" -gt 0 ]
 echo "install layout, desktop files and installed program: fine"
