@@ -140,8 +140,11 @@ JoinOutcome RunControl::finish(JoinedOutput& output, int writeStep) {
 
 bool openInput(JoinInput& input, const InputName& file, const RunControl& run) {
     if (file.readUpTo) input.limitTo(*file.readUpTo);
+    // A journal starts at --since (a time before 1970 is its start); other
+    // inputs never look at it.
     if (run.window.since)
-        input.startJournalAt(run.window.since->seconds * 1000000 + run.window.since->nanoseconds / 1000);
+        input.startJournalAt(std::max<std::int64_t>(
+            run.window.since->seconds * 1000000 + run.window.since->nanoseconds / 1000, 0));
     if (file.native.startsWith(kJournalInput))
         return input.openJournal(file.native.mid(kJournalInput.size()));
     const bool opened = run.request.dashIsStandardInput && file.native == "-"

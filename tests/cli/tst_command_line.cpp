@@ -395,6 +395,12 @@ class TestCommandLine : public QObject {
         QTest::newRow("an hour past the day's end")
             << QStringList{"--join=time", "--until=2026-12-13 24:00:01", "a.log"}
             << "--until: '2026-12-13 24:00:01' is not a date or a date and time";
+        QTest::newRow("a bound before the year 0")
+            << QStringList{"--join=time", "--since=-1000000000d", "a.log"}
+            << "--since: '-1000000000d' is not a date or a date and time";
+        QTest::newRow("a shift beyond any count")
+            << QStringList{"--join=time", "--shift=a.log=99999999999999999999d", "a.log"}
+            << "--shift: '99999999999999999999d' is not an offset such as +3s, -1.5s or +2h";
         QTest::newRow("unknown line end")
             << QStringList{"--line-end=cr", "a.log"} << "unknown --line-end 'cr': lf or crlf";
     }
@@ -1188,6 +1194,44 @@ class TestCommandLine : public QObject {
         QByteArray joined = readFile(f.paths[1]).replace("\r\n", "\n");
         if (direction == QStringLiteral("vertical")) joined = readFile(f.paths[1]);
         QCOMPARE(readFile(f.paths[0]), earlier + joined);
+    }
+
+    // Writing into a file that already holds something (`>>`, or a shell's `>`
+    // after earlier commands wrote to it): the run's start is where its bytes
+    // begin, and taking back what the merge wrote (an entry out of order)
+    // never cuts below it.
+    void earlierContentOfTheOutputKept_data() {
+        QTest::addColumn<QString>("direction");
+        QTest::addColumn<QString>("redirection");
+        QTest::addColumn<QString>("output");
+        for (const char* direction : {"vertical", "horizontal", "time"}) {
+            for (const char* output : {"", "--output=/dev/stdout"}) {
+                QTest::addRow("%s, >>, %s", direction, output)
+                    << direction << "printf 'earlier\\n' > out.log; \"$@\" >> out.log" << output;
+                QTest::addRow("%s, > after a write, %s", direction, output)
+                    << direction << "{ printf 'earlier\\n'; \"$@\"; } > out.log" << output;
+            }
+        }
+    }
+    void earlierContentOfTheOutputKept() {
+        QFETCH(QString, direction);
+        QFETCH(QString, redirection);
+        QFETCH(QString, output);
+        Files f;
+        const QString late = writeFile(f.path("late.log"), "2026-12-13T10:00:05Z l1\n"
+                                                           "2026-12-13T10:00:02Z l2\n");
+        QStringList command{QStringLiteral(VARROWBY_EXECUTABLE), "--join=" + direction};
+        if (!output.isEmpty()) command << output;
+        command << f.paths[0] << late;
+        QProcess shell;
+        shell.setWorkingDirectory(f.path(""));
+        shell.start(QStringLiteral("sh"), QStringList{"-c", redirection, "sh"} + command);
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitCode(), 0);
+        // The same run into a file of its own gives what must follow "earlier".
+        const Run alone = runProgram(command.mid(1).filter(QRegularExpression("^(?!--output)")));
+        QCOMPARE(alone.status, 0);
+        QCOMPARE(readFile(f.path("out.log")), "earlier\n" + alone.out);
     }
 
     // A joined.log that is a link is followed, as a shell's redirection follows

@@ -233,6 +233,8 @@ class TestStamps : public QObject {
         none("unknown month", "Dex 13 10:15:30 host");
         none("Unix time with 11 digits", "17656209301 x");
         none("Unix time before 2000", "0946684799 x");
+        none("a digit run longer than any count", "31877300120809771001 x");
+        none("a digit run of forty", "3187730012080977100131877300120809771001 x");
         none("a date in the middle of a word", "id=2026-12-13T10:15:30Z x");
     }
     void forms() {
@@ -481,6 +483,12 @@ class TestStamps : public QObject {
                                     << "2026-12-13T08:45:30Z";
         QTest::newRow("not a unit") << "-3 fortnights"
                                     << "";
+        QTest::newRow("before 1970") << "-30000d"
+                                     << "1944-10-24T10:15:30Z";
+        QTest::newRow("before the year 0") << "-1000000000d"
+                                           << "";
+        QTest::newRow("beyond any count") << "-99999999999999999999d"
+                                          << "";
     }
     void relativeTimeBounds() {
         QFETCH(QString, text);

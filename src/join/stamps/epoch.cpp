@@ -29,7 +29,12 @@ int hexDigit(char c) {
 std::size_t readCount(std::string_view text, StampFields& f) {
     std::size_t at = 0;
     std::int64_t value = 0;
-    while (at < text.size() && isDigit(text[at]) && at < 20) value = value * 10 + (text[at++] - '0');
+    // Nineteen digits at most: a longer run is no count of time (and would
+    // not fit in one).
+    while (at < text.size() && isDigit(text[at])) {
+        if (at == 19) return 0;
+        value = value * 10 + (text[at++] - '0');
+    }
     switch (at) {
         case 10:
             f.epochSeconds = value;

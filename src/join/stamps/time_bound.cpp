@@ -58,6 +58,8 @@ std::optional<qint64> unitNanoseconds(const QString& unit) {
     return std::nullopt;
 }
 
+constexpr double kTenThousandYearsMs = 10000 * 366 * 86400e3;
+
 // A time counted back from `now`: the named days, "-AMOUNT UNIT" or "AMOUNT UNIT ago".
 std::optional<LogInstant> relativeBound(const QString& text, const QDateTime& now) {
     const QString t = text.trimmed().toLower();
@@ -73,7 +75,12 @@ std::optional<LogInstant> relativeBound(const QString& text, const QDateTime& no
     const double amount = match.captured(minus ? 1 : 3).toDouble();
     const std::optional<qint64> nanoseconds = unitNanoseconds(match.captured(minus ? 2 : 4));
     if (!nanoseconds) return std::nullopt;
-    return instantOf(now.addMSecs(-qint64(amount * double(*nanoseconds) / 1e6)));
+    // Instants run from the year 0 to 9999: a bound further back is no bound.
+    const double milliseconds = amount * double(*nanoseconds) / 1e6;
+    if (!(milliseconds < kTenThousandYearsMs)) return std::nullopt;
+    const QDateTime bound = now.addMSecs(-qint64(milliseconds));
+    if (!bound.isValid() || bound.date().year() < 0) return std::nullopt;
+    return instantOf(bound);
 }
 
 }  // namespace

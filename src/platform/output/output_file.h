@@ -42,6 +42,10 @@ class OutputFile {
 
 // The same for a descriptor written from `start` on.
 bool canTakeBackWrites(int fd);
+// Where a run's writes into `fd` begin: the file's end for a descriptor opened
+// to append, its position otherwise. Read before the first byte; taking back
+// never cuts below it.
+qint64 writesStartAt(int fd);
 bool takeBackWrites(int fd, qint64 start);
 
 // Standard output, written as it comes (a pipe, a terminal or a file).

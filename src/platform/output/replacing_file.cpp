@@ -144,7 +144,7 @@ bool ReplacingFile::open() {
         fd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
         if (fd_ < 0) return fail(errno);
         writtenInto_ = true;
-        start_ = std::max<qint64>(::lseek(fd_, 0, SEEK_CUR), 0);
+        start_ = writesStartAt(fd_);
         return true;
     }
     // A link named like the target stays a link: what it names is replaced,

@@ -12,7 +12,7 @@ namespace {
 class StandardOutput : public OutputFile {
   public:
     bool open() override {
-        start_ = ::lseek(STDOUT_FILENO, 0, SEEK_CUR);
+        start_ = writesStartAt(STDOUT_FILENO);
         return true;
     }
     qint64 write(const char* data, qint64 size) override {
@@ -37,7 +37,7 @@ class StandardOutput : public OutputFile {
         return copied;
     }
     bool takeBack() override {
-        if (takeBackWrites(STDOUT_FILENO, std::max<qint64>(start_, 0))) return true;
+        if (takeBackWrites(STDOUT_FILENO, start_)) return true;
         error_ = IoError::fromNumber(errno);
         return false;
     }
