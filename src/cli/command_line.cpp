@@ -65,22 +65,20 @@ int runCommandLine(int argc, char* argv[]) {
     raiseOpenFileLimit();
     endProgramOnSignal();
 
-    // Following takes over each file at the size it has now: the join reads
-    // no further.
-    if (request.follow)
-        for (const QByteArray& path : request.inputs)
-            request.followFrom << std::max<qint64>(regularFileSize(path), 0);
+    // Following opens the files first; the join reads through those openings.
+    std::unique_ptr<Following> following;
+    if (request.follow) following = std::make_unique<Following>(request);
     std::unique_ptr<JoinedOutput> output = openOutput(request);
     if (!output) return exit_status::kUsageOrOutputFailed;
     const std::unique_ptr<TerminalProgress> progress = progressLine(request);
     CommandLineHost host(request, progress.get());
     const JoinOutcome outcome = runJoin(request.join, *output, host);
-    output.reset();  // a temporary file goes now, before the program ends
     if (progress) progress->clear();
     if (outcome == JoinOutcome::Failed)
         return host.outputClosed() ? exit_status::kOutputClosed : exit_status::kUsageOrOutputFailed;
-    if (outcome == JoinOutcome::NothingRead && !request.follow) return exit_status::kInputsLeftOut;
-    if (request.follow && !host.outputClosed()) return followFiles(request);
+    if (following) return following->run(*output, host.leftOut() > 0);
+    output.reset();  // a temporary file goes now, before the program ends
+    if (outcome == JoinOutcome::NothingRead) return exit_status::kInputsLeftOut;
     return host.leftOut() > 0 ? exit_status::kInputsLeftOut : exit_status::kDone;
 }
 

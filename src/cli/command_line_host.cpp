@@ -12,6 +12,7 @@ Flow CommandLineHost::beginFile(int index, std::optional<InputName>& file) {
     const QByteArray& native = request_.inputs[index - 1];
     file = InputName{request_.shownInputs.value(index - 1), native};
     if (index - 1 < request_.followFrom.size()) file->readUpTo = request_.followFrom[index - 1];
+    file->descriptor = request_.followDescriptors.value(index - 1, -1);
     // The progress line stands on a terminal: the name's last part, quoted where it must be.
     if (progress_)
         progress_->reading(native == "-"

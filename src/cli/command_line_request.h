@@ -24,6 +24,8 @@ struct CommandLineRequest {
     std::chrono::milliseconds followWait{1000};
     // The bytes of each input the join reads before following takes over.
     QList<qint64> followFrom;
+    // And the descriptor each is read through (-1: opened by its name).
+    QList<int> followDescriptors;
 };
 
 // Reads the arguments: the request, or the exit status to end with at once

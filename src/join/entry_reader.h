@@ -6,6 +6,7 @@
 
 #include "join/engine_parts.h"
 #include "join/entry_runs.h"
+#include "join/input_label.h"
 #include "join/stamp_warning.h"
 #include "join/stamps/stamp_clock.h"
 #include "join/stamps/stamp_learner.h"
@@ -200,9 +201,9 @@ class EntryReader {
             // The stamped line with its stamp dimmed, then as any other line.
             if (!label_.isEmpty()) sink->append(label_);
             sink->append(piece.data(), qsizetype(stampStart_));
-            sink->append(QByteArrayLiteral("\x1b[2m"));
+            sink->append(kDimmed);
             sink->append(piece.data() + stampStart_, qsizetype(stampLength_));
-            sink->append(QByteArrayLiteral("\x1b[0m"));
+            sink->append(kUndimmed);
             piece.remove_prefix(stampStart_ + stampLength_);
             if (!writeLine(sink, piece, last, false)) return ended();
             if (run_.stopped()) return Entry::Stopped;

@@ -1,6 +1,7 @@
 #include "join/join_engine.h"
 
 #include "join/engine_parts.h"
+#include "join/input_label.h"
 #include "join/input/line_reader.h"
 
 #include <algorithm>
@@ -116,19 +117,7 @@ Copy copyLabelled(const InputName& file, const QByteArray& label, JoinedOutput& 
 }  // namespace
 
 QByteArray RunControl::labelOf(const InputName& file, int index) const {
-    if (!request.label) return {};
-    const bool standardInput = request.dashIsStandardInput && file.native == "-";
-    const QByteArray unit = file.native.startsWith(kJournalInput)
-                                ? file.native.mid(kJournalInput.size())
-                                : QByteArray();
-    const QByteArray name = standardInput                             ? QByteArray("(standard input)")
-                            : !file.native.startsWith(kJournalInput) ? file.native
-                            : unit.isEmpty()                          ? QByteArray("journal")
-                                                                      : unit;
-    if (!request.color) return name + ": ";
-    // Six colours a terminal shows on light and dark alike, in turn.
-    static constexpr const char* kColours[] = {"35", "32", "34", "33", "36", "31"};
-    return QByteArray("\x1b[") + kColours[(index - 1) % 6] + "m" + name + "\x1b[0m: ";
+    return inputLabel(request, file, index);
 }
 
 JoinOutcome RunControl::finish(JoinedOutput& output, int writeStep) {
@@ -149,7 +138,8 @@ bool openInput(JoinInput& input, const InputName& file, const RunControl& run) {
         return input.openJournal(file.native.mid(kJournalInput.size()));
     const bool opened = run.request.dashIsStandardInput && file.native == "-"
                             ? input.openStandardInput()
-                            : input.open(file.native);
+                        : file.descriptor >= 0 ? input.openDuplicate(file.descriptor)
+                                               : input.open(file.native);
     if (!opened) return false;
     // Reading what the run writes would never end, as `cat x >> x` would not.
     if (run.output && input.identity() == run.output) {

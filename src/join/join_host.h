@@ -25,6 +25,9 @@ struct InputName {
     // Read no further into the file than this, where given (a file followed
     // from there on afterwards).
     std::optional<qint64> readUpTo = std::nullopt;
+    // A file opened already (a followed one), read through this descriptor
+    // rather than opened again by its name, which may lead elsewhere by now.
+    int descriptor = -1;
 };
 
 // What happens during a run, told to whoever runs the engine (the window, the

@@ -38,8 +38,9 @@ namespace {
 // twice more (4,096 files: 1.67 s in one pass, 2.05 s in rounds of 512).
 int filesAtOnce() {
     constexpr int kMostAtOnce = 4096;
-    constexpr int kKeptForTheProgram = 32;
-    return std::clamp((openFileLimit() - kKeptForTheProgram) / 2, 2, kMostAtOnce);
+    // Beside those open already (standard streams, files followed later).
+    constexpr int kKeptForTheProgram = 24;
+    return std::clamp((openFileLimit() - openFileCount() - kKeptForTheProgram) / 2, 2, kMostAtOnce);
 }
 
 // The parts' records into `output` (records again where it writes records):

@@ -52,6 +52,9 @@ class JoinedOutput {
         return opened_ && !failed_ ? file_->fileWrittenInto() : std::nullopt;
     }
     bool commit();
+    // What was appended handed to the file now (following writes entry by
+    // entry); false once writing has failed.
+    bool flush();
     bool failed() const { return failed_; }
     // Whether everything appended can be dropped to write it again, and doing
     // so (see OutputFile::takeBack).
@@ -74,7 +77,6 @@ class JoinedOutput {
     bool ensureOpen();
     bool writeAll(const char* data, qsizetype size);
     void noteWritten(qint64 bytes);
-    bool flush();
     void fail(const IoError& error);
 
     bool appendBytes(const char* data, qsizetype size);

@@ -7,5 +7,7 @@ namespace varrowby {
 void raiseOpenFileLimit();
 // How many files the program may hold open at once.
 int openFileLimit();
+// How many files the program holds open now.
+int openFileCount();
 
 }  // namespace varrowby

@@ -18,4 +18,19 @@ std::vector<FollowedEntry> FollowOrder::due(const std::vector<LogInstant>& lates
     return out;
 }
 
+std::vector<FollowedEntry> FollowOrder::before(const FollowedEntry& entry) {
+    std::vector<FollowedEntry> out;
+    while (!held_.empty() && Later()(entry, held_.top())) {
+        out.push_back(held_.top());
+        held_.pop();
+    }
+    return out;
+}
+
+std::vector<FollowedEntry> FollowOrder::all() {
+    std::vector<FollowedEntry> out;
+    for (; !held_.empty(); held_.pop()) out.push_back(held_.top());
+    return out;
+}
+
 }  // namespace varrowby

@@ -7,9 +7,10 @@
 namespace varrowby {
 
 // The order in which followed entries are written. By time, an entry is held
-// until every other followed file has given something as late, or until it
-// has waited `wait` (a file may stay silent); equal instants go in list order,
-// then in file order. Otherwise entries go as they come.
+// until every other followed file has given something as late, or until
+// `wait` has passed since its last line was read (a file may stay silent);
+// equal instants go in list order, then in file order. Otherwise entries go
+// as they come.
 class FollowOrder {
   public:
     FollowOrder(bool byTime, std::chrono::milliseconds wait) : byTime_(byTime), wait_(wait) {}
@@ -19,6 +20,11 @@ class FollowOrder {
     // file's latest instant (by its place in the list, from 1).
     std::vector<FollowedEntry> due(const std::vector<LogInstant>& latest,
                                    FollowClock::time_point now);
+    // The held entries that come before `entry`, in order: written ahead of
+    // an entry that cannot wait (a piece of a very long line).
+    std::vector<FollowedEntry> before(const FollowedEntry& entry);
+    // Every entry held, in order: following ends.
+    std::vector<FollowedEntry> all();
     bool empty() const { return held_.empty(); }
 
   private:

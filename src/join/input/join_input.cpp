@@ -46,6 +46,19 @@ bool JoinInput::open(const QByteArray& nativePath) {
     return startReading();
 }
 
+bool JoinInput::openDuplicate(int fd) {
+    const int copy = duplicateInputFile(fd, error_);
+    if (copy < 0) return false;
+    if (!file_.open(copy, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                    QFileDevice::AutoCloseHandle)) {
+        error_ = file_.errorString();
+        closeFile(copy);
+        return false;
+    }
+    noteLastChange();
+    return startReading();
+}
+
 bool JoinInput::openStandardInput() {
     standardInput_ = true;
     if (keeping_) kept_ = std::make_unique<SpillFile>();

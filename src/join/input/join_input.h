@@ -32,6 +32,9 @@ class JoinInput {
     bool open(const QString& path);
     // The same, named by its bytes whatever they are.
     bool open(const QByteArray& nativePath);
+    // A file opened so already, read from its start through a descriptor of
+    // its own; `fd` stays the caller's.
+    bool openDuplicate(int fd);
     // Standard input, whatever it is.
     bool openStandardInput();
     // This machine's systemd journal, as text (see JournalText); with a unit,

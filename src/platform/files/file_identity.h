@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <cstdint>
 #include <optional>
 
@@ -16,5 +17,16 @@ struct FileIdentity {
 // The identity of a regular file behind a descriptor; nothing for a pipe, a
 // terminal, a device or a closed descriptor, which cannot be read back.
 std::optional<FileIdentity> regularFileIdentity(int fd);
+
+// What a name leads to now (links followed): its identity and size; nothing
+// when it leads nowhere.
+struct NamedFile {
+    FileIdentity identity;
+    qint64 size = 0;
+    bool regular = false;
+};
+std::optional<NamedFile> namedFile(const QByteArray& nativePath);
+// The size of the regular file behind a descriptor; -1 for anything else.
+qint64 regularFileSizeOf(int fd);
 
 }  // namespace varrowby

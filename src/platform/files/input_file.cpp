@@ -27,6 +27,16 @@ int openInputFile(const QByteArray& nativePath, QString& error) {
     return fd;
 }
 
+int duplicateInputFile(int fd, QString& error) {
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    if (copy < 0 || ::lseek(copy, 0, SEEK_SET) != 0) {
+        error = describeError(errno);
+        if (copy >= 0) ::close(copy);
+        return -1;
+    }
+    return copy;
+}
+
 QDateTime lastChangeOf(int fd) {
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return {};

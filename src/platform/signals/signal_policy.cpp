@@ -25,6 +25,11 @@ int folderOfNameToRemove = -1;
 char nameToRemove[NAME_MAX + 1];
 std::atomic<bool> havePathToRemove{false};
 std::atomic<bool> progressLineShown{false};
+std::atomic<int> notedSignal{0};
+
+extern "C" void noteSignal(int signal) {
+    notedSignal.store(signal);
+}
 
 extern "C" void endProgram(int signal) {
     if (havePathToRemove.load()) ::unlinkat(folderOfNameToRemove, nameToRemove, 0);
@@ -47,6 +52,17 @@ void endProgramOnSignal() {
     action.sa_handler = endProgram;
     sigemptyset(&action.sa_mask);
     for (const int signal : endingSignals()) ::sigaction(signal, &action, nullptr);
+}
+
+void noteEndingSignals() {
+    struct sigaction action {};
+    action.sa_handler = noteSignal;
+    sigemptyset(&action.sa_mask);  // no SA_RESTART: a wait returns at once
+    for (const int signal : endingSignals()) ::sigaction(signal, &action, nullptr);
+}
+
+int endingSignalNoted() {
+    return notedSignal.load();
 }
 
 void removeOnSignal(int folderFd, const QByteArray& name) {

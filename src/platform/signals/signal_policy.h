@@ -19,6 +19,12 @@ const std::initializer_list<int>& endingSignals();
 // removeOnSignal() and wiping a progress line, so the output is either
 // complete or not there.
 void endProgramOnSignal();
+// Following files: an ending signal is noted instead, and interrupts a wait,
+// so that the complete lines already read are written before the program
+// ends; endingSignalNoted() tells which came (0: none yet).
+void noteEndingSignals();
+int endingSignalNoted();
+
 // The temporary file to remove on an ending signal, by its name in the
 // folder `folderFd` (which stays open while it is named); an empty name for
 // none. Only one is ever being written.

@@ -31,6 +31,9 @@ class Decompressor {
 // (fd 37 7a 58 5a 00) or zstd (28 b5 2f fd); nothing for a file that is read
 // as it is.
 std::unique_ptr<Decompressor> decompressorFor(const char* head, std::size_t size);
+// Whether these first bytes, too few to tell, may still grow into a
+// compressed format's signature: a file being written is decided only then.
+bool mayBeginCompressedData(const char* head, std::size_t size);
 // Bytes needed to tell the format.
 inline constexpr std::size_t kLongestSignature = 10;
 
