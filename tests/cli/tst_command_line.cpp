@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtEndian>
 #include <csignal>
 
@@ -807,6 +808,200 @@ class TestCommandLine : public QObject {
         QVERIFY(again.waitForFinished(20000));
         QCOMPARE(again.exitCode(), 130);
     }
+    // Following, as writers and rotators do it: what they do to the followed
+    // files a and b (A and B stand for their paths), and what must come out
+    // after the first pass's lines. Steps: "append a TEXT", "rename a" (away,
+    // as a rotation), "fifo a" (a FIFO under the name), "create a TEXT",
+    // "pause MS", "await TEXT" (until the output ends so), "signal N".
+    void followed_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        QTest::addColumn<QByteArrayList>("steps");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<int>("status");  // -1: still following at the end
+        const QByteArray a1 = "2026-12-13 10:00:01 a1\n", b1 = "2026-12-13 11:00:02 b1\n";
+        QTest::newRow("the file's shift and zone order its lines")
+            << QStringList{"-jtime", "--follow-wait=3s", "--shift=A=+2h", "--zone=B=+01:00"} << a1
+            << b1
+            << QByteArrayList{"append a 2026-12-13 10:00:09 a2\n", "append b 2026-12-13 11:00:06 b2\n",
+                              "await a2\n"}
+            << QByteArray("2026-12-13 11:00:02 b1\n2026-12-13 10:00:01 a1\n"
+                          "2026-12-13 11:00:06 b2\n2026-12-13 10:00:09 a2\n")
+            << -1;
+        QTest::newRow("a line the first pass met half written comes out whole")
+            << QStringList{"-jtime", "--follow-wait=300ms"} << a1 + "2026-12-13 10:00:03 a2 fir" << b1
+            << QByteArrayList{"pause 300", "append a st half, second half\n", "await half\n"}
+            << a1 + b1 + "2026-12-13 10:00:03 a2 first half, second half\n" << -1;
+        QTest::newRow("a line written in two pieces while followed comes out whole")
+            << QStringList{"-jtime", "--follow-wait=300ms"} << a1 << b1
+            << QByteArrayList{"append a 2026-12-13 10:00:03 a2 first half", "pause 500",
+                              "append a , second half\n", "await half\n"}
+            << a1 + b1 + "2026-12-13 10:00:03 a2 first half, second half\n" << -1;
+        QTest::newRow("labels keep their colour, lines their CR LF")
+            << QStringList{"--label", "--color=always"} << a1 << b1
+            << QByteArrayList{"append a x\r\n", "await x\r\n"}
+            << "\x1b[35mA\x1b[0m: " + a1 + "\x1b[32mB\x1b[0m: " + b1 + "\x1b[35mA\x1b[0m: x\r\n"
+            << -1;
+        QTest::newRow("a FIFO under a followed name holds nothing up")
+            << QStringList{} << a1 << b1
+            << QByteArrayList{"rename a", "fifo a", "pause 300", "append b b2\n", "await b2\n"}
+            << a1 + b1 + "b2\n" << -1;
+        QTest::newRow("compressed data written under a new file's name is not followed")
+            << QStringList{} << a1 << b1
+            << QByteArrayList{"rename a", "create a ", "pause 300", "gzip a", "pause 300",
+                              "append b b2\n", "await b2\n"}
+            << a1 + b1 + "b2\n" << -1;
+        QTest::newRow("a line longer than is held goes out in pieces before its end")
+            << QStringList{} << a1 << b1
+            << QByteArrayList{"append a " + QByteArray(2 << 20, 'x'), "await xxxxxxxx",
+                              "append a \n", "await x\n"}
+            << a1 + b1 + QByteArray(2 << 20, 'x') + "\n" << -1;
+        QTest::newRow("an ending signal writes every complete line first")
+            << QStringList{"-jtime", "--follow-wait=5s"} << a1 << b1
+            << QByteArrayList{"append a 2026-12-13 10:00:03 a2\n2026-12-13 10:00:05 a3\n"
+                              "2026-12-13 10:00:07 a4\n",
+                              "append b 2026-12-13 10:00:04 b2\n2026-12-13 10:00:06 b3\n"
+                              "2026-12-13 10:00:08 b4\n",
+                              "pause 300", "append a 2026-12-13 10:00:09 half a line", "signal 15"}
+            << a1 + b1 + "2026-12-13 10:00:03 a2\n2026-12-13 10:00:04 b2\n2026-12-13 10:00:05 a3\n"
+                         "2026-12-13 10:00:06 b3\n2026-12-13 10:00:07 a4\n2026-12-13 10:00:08 b4\n"
+            << 143;
+    }
+    void followed() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        QFETCH(QByteArrayList, steps);
+        QFETCH(QByteArray, expected);
+        QFETCH(int, status);
+        Files f;
+        const QString pathA = writeFile(f.path("a"), a), pathB = writeFile(f.path("b"), b);
+        for (QString& argument : arguments)
+            argument.replace(QLatin1String("A="), pathA + "=").replace(QLatin1String("B="), pathB + "=");
+        expected.replace("A\x1b", QFile::encodeName(pathA) + "\x1b")
+            .replace("B\x1b", QFile::encodeName(pathB) + "\x1b");
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(VARROWBY_EXECUTABLE), QStringList{"-f"} + arguments + QStringList{pathA, pathB});
+        QByteArray out;
+        const auto endsWith = [&](const QByteArray& text) {
+            out += program.readAllStandardOutput();
+            return out.endsWith(text);
+        };
+        // The first pass: both files' first lines.
+        QTRY_VERIFY_WITH_TIMEOUT(endsWith("") && out.contains("a1\n") && out.contains("b1\n"), 20000);
+        const auto pathOf = [&](const QByteArray& name) { return name == "a" ? pathA : pathB; };
+        for (const QByteArray& step : steps) {
+            const QList<QByteArray> words = step.split(' ');
+            const QByteArray verb = words.value(0), name = words.value(1);
+            const QByteArray text = step.mid(verb.size() + name.size() + 2);
+            if (verb == "append" || verb == "create") {
+                QFile file(pathOf(name));
+                QVERIFY(file.open(verb == "append" ? QIODevice::Append : QIODevice::WriteOnly));
+                QCOMPARE(file.write(text), text.size());
+            } else if (verb == "gzip") {
+                QFile file(pathOf(name));
+                QVERIFY(file.open(QIODevice::Append));
+                file.write(gzip("compressed line\n"));
+            } else if (verb == "rename") {
+                QVERIFY(QFile::rename(pathOf(name), pathOf(name) + ".1"));
+            } else if (verb == "fifo") {
+                QVERIFY(::mkfifo(QFile::encodeName(pathOf(name)).constData(), 0600) == 0);
+            } else if (verb == "pause") {
+                QTest::qWait(name.toInt());
+            } else if (verb == "await") {
+                const QByteArray awaited = step.mid(6);
+                QTRY_VERIFY_WITH_TIMEOUT(endsWith(awaited), 20000);
+            } else if (verb == "signal") {
+                ::kill(pid_t(program.processId()), name.toInt());
+                QVERIFY(program.waitForFinished(20000));
+            }
+        }
+        if (status == -1) {
+            program.kill();
+            QVERIFY(program.waitForFinished(20000));
+        } else {
+            QCOMPARE(program.exitCode(), status);
+        }
+        out += program.readAllStandardOutput();
+        QCOMPARE(out, expected);
+        if (steps.contains("fifo a"))
+            QVERIFY2(program.readAllStandardError().contains(
+                         QFile::encodeName(pathA) + ": not followed: not a regular file"),
+                     "the FIFO is named");
+    }
+
+    // A failed output ends following with the status of any failed write, a
+    // closed pipe with 141, quietly.
+    void followingIntoAFailedOutput() {
+        Files f;
+        const QString a = writeFile(f.path("a"), "a1\n");
+        const Run full = runProgram({"-f", a}, {}, QStringLiteral("/dev/full"));
+        QCOMPARE(full.status, 2);
+        QCOMPARE(full.err, QStringLiteral("varrowby: standard output: No space left on device\n"));
+        QProcess head, program;
+        program.setStandardOutputProcess(&head);
+        head.start(QStringLiteral("head"), {QStringLiteral("-n1")});
+        program.start(QStringLiteral(VARROWBY_EXECUTABLE), {"-f", a});
+        QVERIFY(head.waitForFinished(20000));
+        QFile file(a);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("a2\n");
+        file.close();
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 141);
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+    }
+
+    // A rotation while the first pass still writes: following goes on from
+    // where the first pass stopped in the file it read, then into the new one.
+    void rotationDuringTheFirstPass() {
+        Files f;
+        const QByteArray lines = QByteArray("line of the first pass\n").repeated(20000);
+        const QString a = writeFile(f.path("a"), lines);
+        QProcess program;
+        program.start(QStringLiteral(VARROWBY_EXECUTABLE), {"-f", a});
+        QVERIFY(program.waitForStarted());
+        QThread::msleep(500);  // unread, the pipe fills and the first pass waits
+        QFile old(a);
+        QVERIFY(old.open(QIODevice::Append));
+        old.write("last line of the old file\n");
+        old.close();
+        QVERIFY(QFile::rename(a, a + ".1"));
+        writeFile(a, "first line of the new file\n");
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += program.readAllStandardOutput()).endsWith("new file\n"), 20000);
+        program.kill();
+        program.waitForFinished();
+        QCOMPARE(out, lines + "last line of the old file\nfirst line of the new file\n");
+    }
+
+    // More files than can be open at once: those that cannot be followed are
+    // named, the others followed.
+    void moreFollowedFilesThanDescriptors() {
+        Files f;
+        QStringList paths;
+        for (int k = 0; k < 100; ++k) paths << writeFile(f.path(qPrintable(QString::number(k))), "x\n");
+        QProcess program;
+        program.start(QStringLiteral("sh"), QStringList{"-c", "ulimit -n 60; exec \"$@\"", "sh",
+                                                        QStringLiteral(VARROWBY_EXECUTABLE), "-f"} +
+                                                paths);
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains(QFile::encodeName(paths.last()) + ": not followed"), 20000);
+        QFile first(paths.first());
+        QVERIFY(first.open(QIODevice::Append));
+        first.write("followed\n");
+        first.close();
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += program.readAllStandardOutput()).endsWith("followed\n"), 20000);
+        program.kill();
+        program.waitForFinished();
+        QCOMPARE(out.count("x\n"), 100);
+    }
+
     void followUsage_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("error");

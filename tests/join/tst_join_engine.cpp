@@ -1,3 +1,4 @@
+#include "join/follow/follow_order.h"
 #include "join/input/line_reader.h"
 #include "join/input/journal/journal_text.h"
 #include "join/join_engine.h"
@@ -76,6 +77,42 @@ QByteArray bigFile(qsizetype size) {
 class TestJoinEngine : public QObject {
     Q_OBJECT
   private slots:
+    // A followed entry waits for the other files at most --follow-wait after
+    // its last line was read, not that long once more after it was complete.
+    void followedEntryHeldNoLongerThanTheWait() {
+        QTemporaryDir dir;
+        const QString a = writeFile(dir.filePath(QStringLiteral("a")), "2026-12-13T10:00:01Z a1\n");
+        const std::vector<StampFormInUse> forms = builtInStampForms();
+        FollowedFile::Setup setup;
+        setup.index = 1;
+        setup.path = QFile::encodeName(a);
+        setup.lineEnd = "\n";
+        setup.forms = &forms;
+        FollowedFile file(setup);
+        QVERIFY(file.open());
+        QCOMPARE(file.firstPassEnd(), qint64(24));
+        QFile more(a);
+        QVERIFY(more.open(QIODevice::Append));
+        more.write("2026-12-13T10:00:05Z a2\n");
+        more.close();
+        const std::chrono::milliseconds wait(500);
+        FollowOrder order(true, wait);
+        // File 2 is silent and gave nothing as late.
+        const std::vector<LogInstant> latest{kBeforeEveryTime, kBeforeEveryTime, kBeforeEveryTime};
+        const FollowClock::time_point read = FollowClock::now();
+        const auto due = [&](FollowClock::time_point now) {
+            std::vector<FollowedEntry> ready;
+            file.poll(ready, now, wait);
+            for (FollowedEntry& entry : ready) order.add(std::move(entry));
+            return order.due(latest, now);
+        };
+        QVERIFY(due(read).empty());
+        QVERIFY(due(read + wait / 2).empty());
+        const std::vector<FollowedEntry> out = due(read + wait);
+        QCOMPARE(out.size(), std::size_t(1));
+        QCOMPARE(out[0].bytes, QByteArray("2026-12-13T10:00:05Z a2\n"));
+    }
+
     void golden_data() {
         QTest::addColumn<QString>("folder");
         const QString root = QStringLiteral(VARROWBY_GOLDEN_DIR);
