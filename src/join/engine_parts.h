@@ -3,6 +3,7 @@
 #include "join/input/line_reader.h"
 #include "join/join_engine.h"
 #include "join/joined_output.h"
+#include "join/sort_budget.h"
 
 #include <thread>
 
@@ -15,13 +16,16 @@ namespace varrowby {
 class RunControl {
   public:
     RunControl(const JoinRequest& request, JoinHost& host)
-        : request(request), host(host), window(request.timeWindow) {}
+        : request(request), host(host), window(request.timeWindow),
+          sortBudget(request.sortMemory, std::min(request.fileCount, 4096)) {}
 
     const JoinRequest& request;
     JoinHost& host;
     // The entries the merge by time keeps: the request's window, narrowed to
     // a file's span where the request asks for that.
     TimeWindow window;
+    // The memory every out-of-order file of the run shares for sorting.
+    SortBudget sortBudget;
     // The file the output writes into as it goes, which no input may be.
     std::optional<FileIdentity> output;
 

@@ -81,7 +81,7 @@ class EntryReader {
     // whose entries are not in time order has them sorted (see EntryRuns)
     // within that memory. False when it cannot be read.
     bool open(qsizetype bufferSize, bool readAhead, const std::vector<StampFormInUse>& forms,
-              qsizetype sortMemory = 0) {
+              SortBudget* sortBudget = nullptr) {
         reader_.input().keepForRewind();
         if (!startReading(reader_, name_, bufferSize, run_, readAhead)) return false;
         StampLearner learner(forms);
@@ -114,10 +114,10 @@ class EntryReader {
                 firstTime_ = time_ = *first;
             else
                 clock_.reset();
-            if (clock_ && sortMemory > 0 && !inOrder() && !sortEntries(sortMemory)) return false;
+            if (clock_ && sortBudget && !inOrder() && !sortEntries(*sortBudget)) return false;
         }
         // Merged as it stands, it may have to be read again from its start.
-        if (sortMemory > 0) reader_.input().forgetRewind();
+        if (sortBudget) reader_.input().forgetRewind();
         return !run_.stopped();
     }
 
@@ -147,14 +147,14 @@ class EntryReader {
 
     // Reads the file again from its start, its entries sorted where they are
     // not in time order. False when it cannot be read.
-    bool sortFromTheStart(qsizetype sortMemory) {
+    bool sortFromTheStart(SortBudget& sortBudget) {
         if (!reader_.rewind()) return false;
         headRead_ = false;
         outOfOrder_ = false;
         if (clock_) {
             clock_->restart(firstYear_, firstDay_);
             time_ = firstTime_;
-            if (!inOrder() && !sortEntries(sortMemory)) return false;
+            if (!inOrder() && !sortEntries(sortBudget)) return false;
         }
         reader_.input().forgetRewind();
         return !run_.stopped();
@@ -275,8 +275,8 @@ class EntryReader {
 
     // The file's entries sorted by time: read once more into runs, which are
     // then read in place of the file.
-    bool sortEntries(qsizetype memory) {
-        sorted_ = std::make_unique<EntryRuns>(memory);
+    bool sortEntries(SortBudget& budget) {
+        sorted_ = std::make_unique<EntryRuns>(budget);
         Entry entry = Entry::More;
         while (entry == Entry::More) {
             sorted_->begin(time_);

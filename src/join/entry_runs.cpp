@@ -12,8 +12,18 @@ namespace {
 constexpr std::size_t kRunsAtOnce = 64;
 }  // namespace
 
+// By instant, equal instants in file order: their bytes lie in that order.
+// An in-place sort, where a stable one would take half as much memory again.
+template <class Entries>
+void sortInFileOrder(Entries& entries) {
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.time != b.time ? a.time < b.time : a.offset < b.offset;
+    });
+}
+
 qsizetype EntryRuns::used() const {
-    return qsizetype(bytes_.size() + entries_.size() * sizeof(Entry));
+    // The entries' list as it grows: by doubling.
+    return qsizetype(bytes_.size() + entries_.capacity() * sizeof(Entry));
 }
 
 bool EntryRuns::fail(int number) {
@@ -80,8 +90,7 @@ bool EntryRuns::writeBigEntry() {
 // The entries in memory, sorted, out to a new run; their bytes stay unless
 // `clearBytes`.
 bool EntryRuns::writeRun(bool clearBytes) {
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.time < b.time; });
+    sortInFileOrder(entries_);
     Part part;
     if (part.handle() < 0) return fail(part.error());
     JoinedOutput run(std::make_unique<ScratchOutput>(part.handle()), temporaryName());
@@ -94,7 +103,10 @@ bool EntryRuns::writeRun(bool clearBytes) {
     if (!run.commit()) return fail(run.error().number);
     runs_.push_back(std::move(part));
     entries_.clear();
-    if (clearBytes) bytes_.clear();
+    if (clearBytes) {  // given back: the memory goes to the other files' sorts
+        std::vector<char>().swap(bytes_);
+        std::vector<Entry>().swap(entries_);
+    }
     if (runs_.size() >= kRunsAtOnce) return mergeRuns();
     return true;
 }
@@ -104,7 +116,7 @@ bool EntryRuns::writeRun(bool clearBytes) {
 bool EntryRuns::startRuns(std::vector<RecordReader>& readers, std::vector<LogInstant>& heads,
                           EntryQueue& queue) {
     readers.reserve(runs_.size());
-    const qsizetype bufferSize = readerBufferSize(int(runs_.size()));
+    const qsizetype bufferSize = budget_.runBufferSize(runs_.size());
     for (const Part& run : runs_) readers.emplace_back(run, bufferSize);
     heads.resize(readers.size());
     for (std::size_t k = 0; k < readers.size(); ++k) {
@@ -144,10 +156,19 @@ bool EntryRuns::mergeRuns() {
 
 bool EntryRuns::finish() {
     if (failed_) return false;
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.time < b.time; });
-    if (runs_.empty()) return true;  // read from memory
+    sortInFileOrder(entries_);
+    if (runs_.empty()) {  // read from memory, while no later sort needs the room
+        budget_.keeps(this);
+        return true;
+    }
     if (!entries_.empty() && !writeRun(true)) return false;
+    queue_.emplace(runs_.size());
+    return startRuns(readers_, heads_, *queue_);
+}
+
+bool EntryRuns::writeOut() {
+    if (queue_ || next_ > 0 || failed_ || entries_.empty()) return false;
+    if (!writeRun(true)) return false;
     queue_.emplace(runs_.size());
     return startRuns(readers_, heads_, *queue_);
 }

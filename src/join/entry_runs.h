@@ -2,6 +2,7 @@
 
 #include "join/entry_queue.h"
 #include "join/record_parts.h"
+#include "join/sort_budget.h"
 
 #include <memory>
 #include <optional>
@@ -15,9 +16,13 @@ namespace varrowby {
 // without a name, and the runs are merged as they are read. The order is
 // stable: entries of one instant stay in file order. A file whose entries all
 // fit in memory is never written out.
-class EntryRuns {
+class EntryRuns final : public KeptSort {
   public:
-    explicit EntryRuns(qsizetype memory) : memory_(memory) {}
+    // Within the run's budget, shared with its other files' sorts.
+    explicit EntryRuns(SortBudget& budget) : memory_(budget.beginSort()), budget_(budget) {}
+    ~EntryRuns() override { budget_.letsGo(this); }
+    EntryRuns(const EntryRuns&) = delete;
+    EntryRuns& operator=(const EntryRuns&) = delete;
 
     // Taking the entries, in file order: each begins, has its bytes appended
     // (as they are to be written, line ends included) and ends.
@@ -33,6 +38,12 @@ class EntryRuns {
     bool atEnd() const { return queue_ ? queue_->empty() : next_ >= entries_.size(); }
     LogInstant time() const;
     bool write(JoinedOutput* output);
+
+    // The memory the entries take while they are kept there.
+    qsizetype memoryUsed() const override { return used(); }
+    // Sorted and kept in memory, not yet read: the entries go to disk as one
+    // run, to be read from there. False when they could not be written.
+    bool writeOut() override;
 
     // Why a run could not be written or read back.
     const IoError& error() const { return error_; }
@@ -52,6 +63,7 @@ class EntryRuns {
     bool fail(int number);
 
     qsizetype memory_;
+    SortBudget& budget_;
     std::vector<char> bytes_;
     std::vector<Entry> entries_;
     bool inEntry_ = false;

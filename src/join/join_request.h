@@ -62,8 +62,8 @@ struct JoinRequest {
     // each side.
     int clipTo = 0;
     qint64 clipContext = 0;
-    // Memory for sorting the entries of a file that is not in time order;
-    // beyond it they are sorted in runs on disk.
+    // Memory for sorting the entries of the files that are not in time
+    // order, all of them together; beyond it they are sorted in runs on disk.
     qsizetype sortMemory = qsizetype(32) << 20;
     // "-" names standard input (the command line), not a file of that name.
     bool dashIsStandardInput = false;

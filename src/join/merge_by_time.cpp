@@ -133,7 +133,6 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
                              int& read) {
     const int fileCount = last - first + 1;
     const bool mayTakeBack = output.canTakeBack();
-    const qsizetype sortMemory = run.request.sortMemory;
     std::vector<std::unique_ptr<EntryReader>> files;
     const qsizetype bufferSize = readerBufferSize(fileCount);
     const TimeWindow& window = run.window;
@@ -144,7 +143,7 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
         auto file =
             std::make_unique<EntryReader>(*name, run.labelOf(*name, i), run.request.lineEnd, run);
         if (!file->open(bufferSize, readsAhead(fileCount), readAsAsked(*file, run.request, i),
-                        mayTakeBack ? 0 : sortMemory)) {
+                        mayTakeBack ? nullptr : &run.sortBudget)) {
             if (run.stopped()) return JoinOutcome::Cancelled;
             run.failed(join_steps::HorizontalRead, *name, file->error());
             continue;
@@ -170,7 +169,7 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
         reports.drop();
         if (!output.takeBack()) return JoinOutcome::Failed;
         for (auto file = files.begin(); file != files.end();) {
-            if ((*file)->sortFromTheStart(sortMemory)) {
+            if ((*file)->sortFromTheStart(run.sortBudget)) {
                 ++file;
                 continue;
             }
