@@ -276,7 +276,7 @@ class EntryReader {
     // The file's entries sorted by time: read once more into runs, which are
     // then read in place of the file.
     bool sortEntries(SortBudget& budget) {
-        sorted_ = std::make_unique<EntryRuns>(budget);
+        sorted_ = std::make_unique<EntryRuns>(budget, reader_.input().knownSize());
         Entry entry = Entry::More;
         while (entry == Entry::More) {
             sorted_->begin(time_);
@@ -290,6 +290,7 @@ class EntryReader {
             return false;
         }
         time_ = sorted_->time();
+        reader_.letGo();  // read from the runs from now on
         return true;
     }
 

@@ -33,8 +33,10 @@ bool EntryRuns::fail(int number) {
 }
 
 void EntryRuns::begin(const LogInstant& time) {
-    // Grown once to the whole memory, not by doubling past it.
-    if (bytes_.capacity() == 0) bytes_.reserve(std::size_t(memory_));
+    // Room for the whole file where that is known and fits (a little more for
+    // labels and line ends), so that it is not copied as it grows.
+    if (bytes_.capacity() == 0 && sizeHint_ >= 0)
+        bytes_.reserve(std::size_t(std::min<qint64>(sizeHint_ + sizeHint_ / 8 + 4096, memory_)));
     Entry entry;
     entry.time = time;
     entry.offset = qsizetype(bytes_.size());
@@ -45,6 +47,11 @@ void EntryRuns::begin(const LogInstant& time) {
 bool EntryRuns::append(const char* data, qsizetype size) {
     if (failed_) return false;
     if (bigRun_) return bigRun_->append(data, size) || fail(bigRun_->error().number);
+    // Otherwise grown by doubling, never past the memory.
+    if (bytes_.size() + std::size_t(size) > bytes_.capacity())
+        bytes_.reserve(std::max(bytes_.size() + std::size_t(size),
+                                std::min(std::max<std::size_t>(2 * bytes_.capacity(), 64 << 10),
+                                         std::size_t(memory_))));
     bytes_.insert(bytes_.end(), data, data + size);
     entries_.back().size += size;
     if (used() < memory_) return true;

@@ -19,7 +19,9 @@ namespace varrowby {
 class EntryRuns final : public KeptSort {
   public:
     // Within the run's budget, shared with its other files' sorts.
-    explicit EntryRuns(SortBudget& budget) : memory_(budget.beginSort()), budget_(budget) {}
+    // `sizeHint`: about how many bytes the entries take (-1: not known).
+    EntryRuns(SortBudget& budget, qint64 sizeHint)
+        : memory_(budget.beginSort()), sizeHint_(sizeHint), budget_(budget) {}
     ~EntryRuns() override { budget_.letsGo(this); }
     EntryRuns(const EntryRuns&) = delete;
     EntryRuns& operator=(const EntryRuns&) = delete;
@@ -63,6 +65,7 @@ class EntryRuns final : public KeptSort {
     bool fail(int number);
 
     qsizetype memory_;
+    qint64 sizeHint_;
     SortBudget& budget_;
     std::vector<char> bytes_;
     std::vector<Entry> entries_;

@@ -64,7 +64,7 @@ struct JoinRequest {
     qint64 clipContext = 0;
     // Memory for sorting the entries of the files that are not in time
     // order, all of them together; beyond it they are sorted in runs on disk.
-    qsizetype sortMemory = qsizetype(32) << 20;
+    qsizetype sortMemory = qsizetype(24) << 20;
     // "-" names standard input (the command line), not a file of that name.
     bool dashIsStandardInput = false;
     // Where runJoin(request, host) writes: a file replaced only when complete.

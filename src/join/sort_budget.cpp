@@ -8,7 +8,7 @@ namespace varrowby {
 qsizetype SortBudget::beginSort() {
     qsizetype kept = 0;
     for (const KeptSort* runs : keeping_) kept += runs->memoryUsed();
-    if (kept * 2 >= total_) {
+    if (kept * 4 >= total_) {
         // Written out, each keeps only a read buffer; one that cannot be
         // written stays in memory.
         std::erase_if(keeping_, [&](KeptSort* runs) {

@@ -28,7 +28,7 @@ class SortBudget {
 
     // Before a file's entries are gathered: the memory they may fill before
     // a run goes to disk. Files sorted earlier write theirs out first where
-    // they hold half of the budget or more.
+    // they hold a quarter of the budget or more.
     qsizetype beginSort();
     // A sorted file keeps its entries in memory, and lets them go.
     void keeps(KeptSort* runs) { keeping_.push_back(runs); }

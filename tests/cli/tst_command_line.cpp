@@ -1623,6 +1623,11 @@ class TestCommandLine : public QObject {
             << "ulimit -n 256; '%1' --join=time %2/many/* | cmp -s - %2/many.merged";
         QTest::newRow("horizontal, 2,000 files, soft limit 256")
             << "ulimit -Sn 256; '%1' --join=horizontal %2/many/* | cmp -s - %2/many.rows";
+        // Files out of order share one memory for sorting, however many there are.
+        QTest::newRow("time, ten 26 MB files each out of order")
+            << "'%1' --join=time %2/unordered/* > /dev/null";
+        QTest::newRow("time, 2,000 files each out of order, into a pipe")
+            << "'%1' --join=time %2/many-unordered/* | cmp -s - %2/many.merged";
     }
     void memoryStaysBounded() {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -1645,10 +1650,23 @@ class TestCommandLine : public QObject {
             QProcess make;
             make.setWorkingDirectory(dir.path());
             make.start(QStringLiteral("awk"), {QStringLiteral(R"(BEGIN {
-                system("mkdir -p many")
+                system("mkdir -p many many-unordered unordered")
                 for (k = 0; k < 2000; k++) {
                     name = sprintf("many/f%04d", k)
                     for (j = 0; j < 2400; j++) printf "%d file %d line %d\n", 1765620000 + j * 2000 + k, k, j > name
+                    close(name)
+                    # The same with its first two lines swapped.
+                    name = sprintf("many-unordered/f%04d", k)
+                    for (j = 0; j < 2400; j++) {
+                        i = j < 2 ? 1 - j : j
+                        printf "%d file %d line %d\n", 1765620000 + i * 2000 + k, k, i > name
+                    }
+                    close(name)
+                }
+                for (k = 0; k < 10; k++) {
+                    name = sprintf("unordered/f%d", k)
+                    for (j = 0; j < 260000; j++)
+                        printf "%d file %d line %d, with words after it for a line of about a hundred bytes\n", 1765620000 + (j < 2 ? 1 - j : j) * 10 + k, k, j > name
                     close(name)
                 }
                 for (j = 0; j < 2400; j++) {

@@ -102,6 +102,17 @@ bool LineReader::fillAhead() {
     return true;
 }
 
+void LineReader::letGo() {
+    stopReadingAhead();
+    ahead_.reset();
+    std::vector<char>().swap(buffer_);
+    std::vector<char>().swap(spare_);
+    begin_ = end_ = 0;
+    atEnd_ = true;
+    input_.forgetRewind();
+    input_.close();
+}
+
 void LineReader::stopReadingAhead() {
     if (ahead_ && ahead_->inFlight()) {
         ahead_->finish();

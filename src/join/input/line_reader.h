@@ -44,6 +44,10 @@ class LineReader {
     // read again; any other input must have been told to keep for rewind.
     bool rewind();
 
+    // Read through for good (its lines are kept elsewhere now): the buffers
+    // and the input go.
+    void letGo();
+
     // Why reading failed, or nothing. While a block is read ahead the input
     // belongs to that thread and is not looked at: reading stops at the first
     // failure, so none can be known from before, and this one shows when the
