@@ -546,6 +546,15 @@ class TestJoinEngine : public QObject {
         QCOMPARE(readFile(request.outputPath), expected);
     }
 
+    // A journal's text has no size known up front, whatever its file's size:
+    // the system's journal read for a unit was once taken for an empty file,
+    // read through a buffer of 16 bytes, and its stamps read to the minute.
+    void journalTextHasNoKnownSize() {
+        JoinInput system;
+        if (!system.openJournal("no-such-unit")) QSKIP("no journal to open here");
+        QCOMPARE(system.knownSize(), qint64(-1));
+    }
+
     // A journal read for one unit gives its entries and the manager's about it,
     // as journalctl -u does ("orders" is orders.service).
     void journalOfOneUnit() {

@@ -84,8 +84,11 @@ class JoinInput {
 
     // When the content last changed; the time of opening for a pipe or a terminal.
     QDateTime lastChange() const;
-    // The content's size when it is known up front (a plain file); -1 otherwise.
-    qint64 knownSize() const { return decoder_ || file_.isSequential() ? -1 : file_.size(); }
+    // The content's size when it is known up front (a plain file); -1 otherwise
+    // (compressed data, a journal's text, a pipe).
+    qint64 knownSize() const {
+        return decoder_ || journal_ || !file_.isOpen() || file_.isSequential() ? -1 : file_.size();
+    }
 
     // Told the bytes taken from the file (compressed ones for a compressed
     // file), block by block: what progress counts. Bytes read again after a
