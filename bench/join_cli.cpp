@@ -2,8 +2,8 @@
 //   varrowby-join-bench vertical OUTPUT INPUT...
 //   varrowby-join-bench horizontal SEPARATOR OUTPUT INPUT...
 //   varrowby-join-bench time OUTPUT INPUT...
-#include "join/join_engine.h"
-#include "join/path_list_host.h"
+#include "join/run/run_join.h"
+#include "join/request/path_list_host.h"
 
 #include <QCoreApplication>
 #include <QStringList>

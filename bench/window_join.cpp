@@ -8,8 +8,8 @@
 // the event loop went without turning during the window's joins.
 #include "app/form1.h"
 #include "filelist/file_list_view.h"
-#include "join/join_engine.h"
-#include "join/path_list_host.h"
+#include "join/run/run_join.h"
+#include "join/request/path_list_host.h"
 #include "platform/file_list.h"
 #include "platform/qt_shell.h"
 

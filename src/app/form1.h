@@ -1,8 +1,8 @@
 #pragma once
 
 #include "filelist/handed_files.h"
-#include "join/join_choices.h"
-#include "join/join_options.h"
+#include "join/window/join_choices.h"
+#include "join/window/separator_controls.h"
 #include "platform/platform.h"
 #include "platform/pointer_setting.h"
 #include "platform/stop_request.h"

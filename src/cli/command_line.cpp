@@ -3,11 +3,10 @@
 #include "cli/command_line_host.h"
 #include "cli/command_line_request.h"
 #include "cli/exit_status.h"
-#include "cli/follow_run.h"
 #include "cli/shown_name.h"
 #include "cli/terminal_progress.h"
-#include "join/join_engine.h"
-#include "join/joined_output.h"
+#include "join/run/run_join.h"
+#include "join/output/joined_output.h"
 #include "platform/files/input_file.h"
 #include "platform/output/replacing_file.h"
 #include "platform/process_limits.h"
@@ -50,6 +49,22 @@ std::unique_ptr<TerminalProgress> progressLine(const CommandLineRequest& request
     return std::make_unique<TerminalProgress>(total);
 }
 
+// Following after the first pass; the exit status.
+int followOn(Following& following, JoinedOutput& output, bool inputsLeftOut) {
+    const Following::Ended ended = following.run(output);
+    switch (ended.how) {
+        case Following::Ended::Signal:
+            return 128 + ended.signal;
+        case Following::Ended::OutputFailed:
+            if (output.error().brokenPipe()) return exit_status::kOutputClosed;
+            say(output.error().path + QStringLiteral(": ") + output.error().reason);
+            return exit_status::kUsageOrOutputFailed;
+        case Following::Ended::PastUntil:
+            break;
+    }
+    return inputsLeftOut || ended.someNotFollowed ? exit_status::kInputsLeftOut : exit_status::kDone;
+}
+
 }  // namespace
 
 int runCommandLine(int argc, char* argv[]) {
@@ -67,16 +82,18 @@ int runCommandLine(int argc, char* argv[]) {
 
     // Following opens the files first; the join reads through those openings.
     std::unique_ptr<Following> following;
-    if (request.follow) following = std::make_unique<Following>(request);
+    if (request.follow)
+        following = std::make_unique<Following>(request.join, request.inputs, request.shownInputs,
+                                                request.followWait, say);
     std::unique_ptr<JoinedOutput> output = openOutput(request);
     if (!output) return exit_status::kUsageOrOutputFailed;
     const std::unique_ptr<TerminalProgress> progress = progressLine(request);
-    CommandLineHost host(request, progress.get());
+    CommandLineHost host(request, progress.get(), following.get());
     const JoinOutcome outcome = runJoin(request.join, *output, host);
     if (progress) progress->clear();
     if (outcome == JoinOutcome::Failed)
         return host.outputClosed() ? exit_status::kOutputClosed : exit_status::kUsageOrOutputFailed;
-    if (following) return following->run(*output, host.leftOut() > 0);
+    if (following) return followOn(*following, *output, host.leftOut() > 0);
     output.reset();  // a temporary file goes now, before the program ends
     if (outcome == JoinOutcome::NothingRead) return exit_status::kInputsLeftOut;
     return host.leftOut() > 0 ? exit_status::kInputsLeftOut : exit_status::kDone;

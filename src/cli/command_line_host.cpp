@@ -2,7 +2,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/shown_name.h"
-#include "join/join_engine.h"
+#include "join/run/run_join.h"
 
 #include <QFileInfo>
 
@@ -11,8 +11,7 @@ namespace varrowby {
 Flow CommandLineHost::beginFile(int index, std::optional<InputName>& file) {
     const QByteArray& native = request_.inputs[index - 1];
     file = InputName{request_.shownInputs.value(index - 1), native};
-    if (index - 1 < request_.followFrom.size()) file->readUpTo = request_.followFrom[index - 1];
-    file->descriptor = request_.followDescriptors.value(index - 1, -1);
+    if (following_) following_->readAsFollowed(index, *file);
     // The progress line stands on a terminal: the name's last part, quoted where it must be.
     if (progress_)
         progress_->reading(native == "-"

@@ -2,7 +2,8 @@
 
 #include "cli/command_line_request.h"
 #include "cli/terminal_progress.h"
-#include "join/join_host.h"
+#include "join/follow/following.h"
+#include "join/request/join_host.h"
 
 namespace varrowby {
 
@@ -11,8 +12,11 @@ namespace varrowby {
 // the run always goes on.
 class CommandLineHost final : public JoinHost {
   public:
-    CommandLineHost(const CommandLineRequest& request, TerminalProgress* progress)
-        : request_(request), progress_(progress) {}
+    // `following`: the files are followed afterwards, and the first pass
+    // reads them as following says.
+    CommandLineHost(const CommandLineRequest& request, TerminalProgress* progress,
+                    const Following* following = nullptr)
+        : request_(request), progress_(progress), following_(following) {}
 
     Flow beginFile(int index, std::optional<InputName>& file) override;
     Flow read(qint64 bytes) override;
@@ -28,6 +32,7 @@ class CommandLineHost final : public JoinHost {
   private:
     const CommandLineRequest& request_;
     TerminalProgress* progress_;
+    const Following* following_;
     int leftOut_ = 0;
     bool outputClosed_ = false;
 };

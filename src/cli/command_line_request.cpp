@@ -3,7 +3,7 @@
 #include "cli/exit_status.h"
 #include "cli/option_table.h"
 #include "cli/shown_name.h"
-#include "join/join_host.h"
+#include "join/request/join_host.h"
 #include "join/stamps/time_bound.h"
 #include "platform/files/path_routines.h"
 #include "platform/terminal.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "join/join_request.h"
+#include "join/request/join_request.h"
 #include "join/stamps/time_pattern.h"
 
 #include <QByteArray>
@@ -22,10 +22,6 @@ struct CommandLineRequest {
     // entry is held at most `followWait` for the other files to catch up.
     bool follow = false;
     std::chrono::milliseconds followWait{1000};
-    // The bytes of each input the join reads before following takes over.
-    QList<qint64> followFrom;
-    // And the descriptor each is read through (-1: opened by its name).
-    QList<int> followDescriptors;
 };
 
 // Reads the arguments: the request, or the exit status to end with at once

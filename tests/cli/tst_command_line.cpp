@@ -1,5 +1,5 @@
-#include "join/join_engine.h"
-#include "join/path_list_host.h"
+#include "join/run/run_join.h"
+#include "join/request/path_list_host.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/test_main.h"

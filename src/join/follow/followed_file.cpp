@@ -1,7 +1,7 @@
 #include "join/follow/followed_file.h"
 
 #include "join/input/decompress/decompressor.h"
-#include "join/input_label.h"
+#include "join/request/input_label.h"
 #include "join/stamps/stamp_learner.h"
 #include "platform/files/input_file.h"
 #include "platform/files/io_error.h"

@@ -1,0 +1,20 @@
+#include "join/request/input_label.h"
+
+namespace varrowby {
+
+QByteArray inputLabel(const JoinRequest& request, const InputName& file, int index) {
+    if (!request.label) return {};
+    const bool standardInput = request.dashIsStandardInput && file.native == "-";
+    const bool journal = file.native.startsWith(kJournalInput);
+    const QByteArray unit = journal ? file.native.mid(kJournalInput.size()) : QByteArray();
+    const QByteArray name = standardInput ? QByteArray("(standard input)")
+                            : !journal    ? file.native
+                            : unit.isEmpty() ? QByteArray("journal")
+                                             : unit;
+    if (!request.color) return name + ": ";
+    // Six colours a terminal shows on light and dark alike, in turn.
+    static constexpr const char* kColours[] = {"35", "32", "34", "33", "36", "31"};
+    return QByteArray("\x1b[") + kColours[(index - 1) % 6] + "m" + name + "\x1b[0m: ";
+}
+
+}  // namespace varrowby

@@ -1,0 +1,141 @@
+#include "join/window/join_choices.h"
+
+#include "join/stamps/time_bound.h"
+#include "join/stamps/time_pattern.h"
+
+#include <QCoreApplication>
+
+namespace varrowby {
+
+QString timeBoundProblem(const QString& text) {
+    if (text.trimmed().isEmpty() || parseTimeBound(text)) return {};
+    return QCoreApplication::translate("JoinChoices", "'%1' is not a date or a date and time.")
+        .arg(text.trimmed());
+}
+
+QString outputNameProblem(const QString& name) {
+    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral(".."))
+        return QCoreApplication::translate("JoinChoices", "Please give the result a file name.");
+    if (name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+        return QCoreApplication::translate(
+            "JoinChoices", "A file name cannot hold '/'; the folder is chosen below.");
+    return {};
+}
+
+QString timePatternProblem(const QString& pattern) {
+    QString error;
+    if (pattern.isEmpty() || TimePattern::compile(pattern.toStdString(), error)) return {};
+    return error.left(1).toUpper() + error.mid(1) + QLatin1Char('.');
+}
+
+JoinChoices JoinChoices::load(ProgramSettings& settings) {
+    JoinChoices choices;
+    choices.label = settings.get(settings::kLabel, false) == settingDefaultText(true);
+    choices.since = settings.get(settings::kSince, QString());
+    choices.until = settings.get(settings::kUntil, QString());
+    if (!timeBoundProblem(choices.since).isEmpty()) choices.since.clear();
+    if (!timeBoundProblem(choices.until).isEmpty()) choices.until.clear();
+    choices.lfLineEnds = settings.get(settings::kLineEnds, QStringLiteral("crlf")) == "lf";
+    const QString name = settings.get(settings::kOutputName, choices.outputName);
+    if (outputNameProblem(name).isEmpty()) choices.outputName = name;
+    const QString pattern = settings.get(settings::kTimePattern, QString());
+    if (timePatternProblem(pattern).isEmpty()) choices.timePattern = pattern;
+    return choices;
+}
+
+void JoinChoices::save(ProgramSettings& settings) const {
+    settings.save(settings::kLabel, settingDefaultText(label));
+    settings.save(settings::kSince, since);
+    settings.save(settings::kUntil, until);
+    settings.save(settings::kLineEnds, lfLineEnds ? QStringLiteral("lf") : QStringLiteral("crlf"));
+    settings.save(settings::kOutputName, outputName);
+    settings.save(settings::kTimePattern, timePattern);
+}
+
+void JoinChoices::applyTo(JoinRequest& request) const {
+    request.lineEnd = lfLineEnds ? QByteArray("\n") : QByteArray("\r\n");
+    request.label = label && labelsApply(request.direction);
+    if (!timeChoicesApply(request.direction)) return;
+    if (!since.isEmpty()) request.timeWindow.since = parseTimeBound(since);
+    if (!until.isEmpty()) request.timeWindow.until = parseTimeBound(until);
+    QString error;
+    if (const std::optional<TimePattern> pattern =
+            timePattern.isEmpty() ? std::nullopt
+                                  : TimePattern::compile(timePattern.toStdString(), error))
+        request.stampForms = pattern->asForms("the timestamp pattern");
+}
+
+void askTimeWindow(Dialogs& dialogs, const QString& title, JoinChoices& choices,
+                   ProgramSettings& settings) {
+    QString since = choices.since;
+    QString until = choices.until;
+    if (!dialogs.askTimeWindow(
+            title,
+            QCoreApplication::translate(
+                "JoinChoices",
+                "Only the entries from this date and time, and before that one, are "
+                "joined when merging by time. Leave a field empty for no bound.\r\r"
+                "Write a date (2026-12-13), or a date and time (2026-12-13 10:15, "
+                "2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00); or counted "
+                "back from "
+                "now: now, today, yesterday, -1h, -30min, -2d."),
+            since, until))
+        return;
+    for (const QString& bound : {since, until}) {
+        if (const QString problem = timeBoundProblem(bound); !problem.isEmpty()) {
+            dialogs.message(title, problem);
+            return;
+        }
+    }
+    if (!since.isEmpty() && !until.isEmpty() &&
+        !(*parseTimeBound(since) < *parseTimeBound(until))) {
+        dialogs.message(title, QCoreApplication::translate(
+                                   "JoinChoices", "The first time must be before the second."));
+        return;
+    }
+    choices.since = since;
+    choices.until = until;
+    settings.save(settings::kSince, since);
+    settings.save(settings::kUntil, until);
+}
+
+void askOutputName(Dialogs& dialogs, const QString& title, JoinChoices& choices,
+                   ProgramSettings& settings) {
+    const QString name =
+        dialogs
+            .inputBox(QCoreApplication::translate(
+                          "JoinChoices", "Name of the file the join writes in the output folder:"),
+                      title, choices.outputName)
+            .trimmed();
+    if (name.isEmpty()) return;
+    if (const QString problem = outputNameProblem(name); !problem.isEmpty()) {
+        dialogs.message(title, problem);
+        return;
+    }
+    choices.outputName = name;
+    settings.save(settings::kOutputName, name);
+}
+
+void askTimePattern(Dialogs& dialogs, const QString& title, JoinChoices& choices,
+                    ProgramSettings& settings) {
+    const QString prompt = QCoreApplication::translate(
+        "JoinChoices",
+        "A pattern for stamps the merge by time does not recognise by itself, for "
+        "example %d|%m|%Y at %Hh%Mm%S. A single blank goes back to the recognised forms.\r\r"
+        "%Y year, %y two-digit year, %m month, %d day, %e day padded with a blank, "
+        "%b month name, %a weekday name, %H hour, %M minute, %S second, %f fraction, "
+        "%z offset, %Z zone name, %s seconds since 1970, %j day of the year, %% a percent "
+        "sign; a blank matches one or more blanks.");
+    const QString pattern = dialogs.inputBox(prompt, title, choices.timePattern);
+    // The box gives the empty text on Cancel; a lone blank clears the pattern.
+    if (pattern.isEmpty()) return;
+    const QString taken = pattern.trimmed().isEmpty() ? QString() : pattern;
+    if (const QString problem = timePatternProblem(taken); !problem.isEmpty()) {
+        dialogs.message(title, problem);
+        return;
+    }
+    choices.timePattern = taken;
+    settings.save(settings::kTimePattern, taken);
+}
+
+}  // namespace varrowby

@@ -1,0 +1,219 @@
+#include "join/window/join_run.h"
+
+#include "join/run/run_join.h"
+#include "join/window/join_thread.h"
+#include "platform/files/path_routines.h"
+#include "platform/progress_text.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace varrowby {
+
+namespace {
+
+// The separator the options choose now, tested from the first option to the last.
+QByteArray selectedSeparator(const JoinWindow& window) {
+    static const QByteArray fixed[] = {QByteArray(), QByteArray(" "), QByteArray(","), QByteArray(),
+                                       QByteArray("\t")};
+    for (size_t k = 0; k < window.separators.size(); ++k) {
+        if (!window.separators[k]->isChecked()) continue;
+        return k == 3 ? window.customSeparator.text().toLocal8Bit() : fixed[k];
+    }
+    return {};
+}
+
+// Serves the engine from the window: progress, yields, entries and reports.
+class WindowHost final : public WindowJoinHost {
+  public:
+    WindowHost(JoinWindow& window, ErrorTrap& trap, int entryStep)
+        : window_(window), trap_(trap), entryStep_(entryStep) {}
+
+    Flow beginFile(int index, std::optional<InputName>& file) override {
+        QString path;
+        if (index <= window_.list.count()) {
+            path = window_.list.text(index);
+            file = InputName{path, QFile::encodeName(path)};
+        } else {  // the entry left the list while the run yielded
+            trap_.report(QStringLiteral("Index out of bounds"), entryStep_);
+        }
+        window_.progress.setValue(percent_);
+        window_.progress.setFormat(QCoreApplication::translate("varrowby::Form1", "Processing: ") +
+                                   GetFileName(path));
+        window_.platform.events.processPendingEvents();
+        window_.pointer.set(PointerSetting::Hourglass);
+        return window_.stop.stopped() ? Flow::Stop : Flow::GoOn;
+    }
+    Flow read(qint64) override { return flow(); }
+    Flow wroteEntry() override { return flow(); }
+    void progressed(qint64 done, qint64 total) override {
+        percent_ = total > 0 ? int(std::min<qint64>(done * 100 / total, 100)) : 0;
+        window_.progress.setValue(percent_);
+    }
+    // "Permission denied: /var/log/secure.log"
+    void failed(int step, const IoError& error) override {
+        trap_.report(error.reason + QStringLiteral(": ") + error.path, step);
+        if (step != join_steps::VerticalWrite && step != join_steps::HorizontalWrite) ++leftOut_;
+    }
+    void noTimestamps(const QString& path, const QByteArray&) override {
+        stampless_ << GetFileName(path);
+    }
+    void stampWarning(const QString& path, const StampWarning& warning) override {
+        warnings_ << GetFileName(path) + QStringLiteral(": ") +
+                         stampWarningText(warning,
+                                          QCoreApplication::translate(
+                                              "varrowby::Form1", "set a Timestamp Pattern"));
+    }
+    // An entry that left the list is reported when its turn comes, not ahead.
+    bool canBeginAhead(int index) const override { return index <= window_.list.count(); }
+    // Entries that could not be read (or had left the list) and were reported.
+    int leftOut() const { return leftOut_; }
+    // Names of the files the merge by time found no stamps in.
+    const QStringList& stampless() const { return stampless_; }
+    // What had to be assumed to read the files' stamps, one line each.
+    const QStringList& warnings() const { return warnings_; }
+
+  private:
+    Flow flow() const { return window_.stop.stopped() ? Flow::Stop : Flow::GoOn; }
+
+    JoinWindow& window_;
+    ErrorTrap& trap_;
+    int entryStep_;
+    int leftOut_ = 0;
+    QStringList stampless_;
+    QStringList warnings_;
+    int percent_ = 0;  // of the bytes to read, read so far
+};
+
+// What the window's options ask for; nothing when no direction is chosen.
+std::optional<JoinRequest> joinRequestOf(const JoinWindow& window, int fileCount,
+                                         const QString& outputPath) {
+    JoinRequest request;
+    if (window.vertical.isChecked())
+        request.direction = JoinDirection::Vertical;
+    else if (window.horizontal.isChecked())
+        request.direction = JoinDirection::Horizontal;
+    else if (window.byTime.isChecked())
+        request.direction = JoinDirection::ByTime;
+    else
+        return std::nullopt;
+    request.fileCount = fileCount;
+    request.separator = selectedSeparator(window);
+    request.outputPath = outputPath;
+    window.choices.applyTo(request);
+    return request;
+}
+
+// "No timestamps were recognised in 2 files, so their lines come first: a.log, b.log."
+QString stamplessParagraph(const QStringList& names) {
+    constexpr qsizetype kNamesShown = 5;
+    QString listed = names.mid(0, kNamesShown).join(QStringLiteral(", "));
+    if (names.size() > kNamesShown)
+        listed += QCoreApplication::translate("varrowby::Form1", " and %1 more")
+                      .arg(names.size() - kNamesShown);
+    return names.size() == 1
+               ? QCoreApplication::translate(
+                     "varrowby::Form1",
+                     "No timestamps were recognised in 1 file, so its lines come first: %1.")
+                     .arg(listed)
+               : QCoreApplication::translate("varrowby::Form1",
+                                             "No timestamps were recognised in %1 files, so their "
+                                             "lines come first: %2.")
+                     .arg(names.size())
+                     .arg(listed);
+}
+
+QString doneMessage(const QString& outputPath, int leftOut, int fileCount,
+                    const QStringList& stampless, const QStringList& warnings) {
+    QString text = QCoreApplication::translate("varrowby::Form1", "Done.") +
+                   QStringLiteral("\r\r") + outputPath + QStringLiteral("\r\n\r\n") +
+                   QCoreApplication::translate("varrowby::Form1", "was created.");
+    if (leftOut > 0)
+        text +=
+            QStringLiteral("\r\n\r\n") +
+            (leftOut == 1
+                 ? QCoreApplication::translate("varrowby::Form1",
+                                               "%1 of %2 files could not be read and was left out.")
+                 : QCoreApplication::translate(
+                       "varrowby::Form1", "%1 of %2 files could not be read and were left out."))
+                .arg(leftOut)
+                .arg(fileCount);
+    if (!stampless.isEmpty()) text += QStringLiteral("\r\n\r\n") + stamplessParagraph(stampless);
+    if (!warnings.isEmpty())
+        text += QStringLiteral("\r\n\r\n") +
+                QCoreApplication::translate("varrowby::Form1", "Stamps read with an assumption:") +
+                QStringLiteral("\r\n") + warnings.join(QStringLiteral("\r\n"));
+    return text;
+}
+
+}  // namespace
+
+void openResult(Shell& shell, const QString& path, Dialogs::ResultAction action) {
+    if (action == Dialogs::ResultAction::Open) shell.openFile(path);
+    if (action == Dialogs::ResultAction::ShowInFolder) shell.showInFolder(path);
+}
+
+void PushButton2_Click(JoinWindow& window) {
+    if (window.joinBusy) return;
+    window.joinBusy = true;
+    window.stop.escape = false;
+    ErrorTrap trap(window.platform.dialogs, kFormModule + QStringLiteral("PushButton2_Click"));
+    Dialogs& dialogs = window.platform.dialogs;
+
+    if (window.list.count() == 0) {
+        dialogs.message(window.applicationTitle,
+                        QCoreApplication::translate("varrowby::Form1", "No files added."));
+    } else if (!IsDirectory(expandHome(window.outputFolder.text()))) {
+        dialogs.message(
+            window.applicationTitle,
+            QCoreApplication::translate("varrowby::Form1",
+                                        "Folder does not exist. Please select another folder."));
+    } else {
+        RunningCommand running(window.stop, LongCommand::Join);
+        window.pointer.set(PointerSetting::Hourglass);
+        const QString outputPath = CollapseBackslashes(
+            expandHome(window.outputFolder.text()) + QLatin1Char('/') + window.choices.outputName);
+        const int fileCount = window.list.count();
+        JoinThreadHooks hooks;
+        hooks.stopRequested = [&stop = window.stop] { return stop.stopped(); };
+        for (int i = 1; i <= fileCount; ++i) hooks.sizedPaths << window.list.text(i);
+        JoinOutcome outcome = JoinOutcome::Failed;
+        const bool vertical = window.vertical.isChecked();
+        WindowHost host(window, trap,
+                        vertical ? join_steps::VerticalEntry : join_steps::HorizontalEntry);
+        const std::optional<JoinRequest> request = joinRequestOf(window, fileCount, outputPath);
+        // Anything the engine cannot turn into a report of its own (memory
+        // running out on a gigantic line, say) is reported here.
+        if (request)
+            trap.step(vertical ? 118 : 146,
+                      [&] { outcome = runJoinOffGuiThread(*request, host, hooks); });
+        window.pointer.set(PointerSetting::Default);
+        window.progress.setValue(0);
+        window.progress.setFormat(idleProgressText());
+        running.finish(outcome == JoinOutcome::Cancelled && !window.stop.closing);
+        if (outcome == JoinOutcome::NothingRead)
+            dialogs.message(
+                window.applicationTitle,
+                fileCount == 1
+                    ? QCoreApplication::translate("varrowby::Form1",
+                                                  "Nothing was joined: the file could not be read.")
+                    : QCoreApplication::translate(
+                          "varrowby::Form1",
+                          "Nothing was joined: none of the %1 files could be read.")
+                          .arg(fileCount));
+        if (outcome == JoinOutcome::Written) {
+            window.lastResult = outputPath;
+            const Dialogs::ResultAction action = dialogs.resultMessage(
+                window.applicationTitle,
+                doneMessage(outputPath, host.leftOut(), fileCount, host.stampless(), host.warnings()));
+            trap.step(216, [&] { openResult(window.platform.shell, outputPath, action); });
+        }
+    }
+    window.joinBusy = false;
+}
+
+}  // namespace varrowby
