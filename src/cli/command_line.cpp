@@ -13,7 +13,6 @@
 #include "platform/signals/signal_policy.h"
 #include "platform/terminal.h"
 
-#include <unistd.h>
 #include <QCoreApplication>
 
 namespace varrowby {
@@ -27,7 +26,7 @@ std::unique_ptr<JoinedOutput> openOutput(const CommandLineRequest& request) {
     if (!request.output)
         return std::make_unique<JoinedOutput>(standardOutput(), QStringLiteral("standard output"));
     QByteArray path = *request.output;
-    const bool terminal = isTerminal(STDERR_FILENO);
+    const bool terminal = isTerminal(2);
     if (path.endsWith('/') && !isFolder(path)) {
         say(shownName(path, terminal) + QStringLiteral(": no such folder"));
         return nullptr;

@@ -8,7 +8,6 @@
 #include "platform/files/path_routines.h"
 #include "platform/terminal.h"
 
-#include <unistd.h>
 #include <QCoreApplication>
 
 namespace varrowby {
@@ -115,7 +114,7 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
     if (color == QStringLiteral("always"))
         join.color = true;
     else if (color == QStringLiteral("auto"))
-        join.color = !read->has("output") && isatty(STDOUT_FILENO) && !qEnvironmentVariableIsSet("NO_COLOR");
+        join.color = !read->has("output") && isTerminal(1) && !qEnvironmentVariableIsSet("NO_COLOR");
     else if (color != QStringLiteral("never"))
         return usageError(QStringLiteral("unknown --color '%1': auto, always or never").arg(color));
     request.follow = read->has("follow");
@@ -182,7 +181,7 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
                                           (input.size() > kJournalInput.size()
                                                ? QLatin1Char(' ') + QString::fromLocal8Bit(input.mid(kJournalInput.size()))
                                                : QString())
-                                    : shownName(input, isTerminal(STDERR_FILENO)));
+                                    : shownName(input, isTerminal(2)));
     join.fileCount = int(request.inputs.size());
     if (request.follow && request.inputs.contains(QByteArrayLiteral("-")))
         return usageError(QStringLiteral("--follow follows files by their names, not standard input"));

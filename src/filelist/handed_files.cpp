@@ -1,8 +1,8 @@
 #include "filelist/handed_files.h"
 
+#include "platform/files/file_identity.h"
 #include "platform/files/io_error.h"
 
-#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,8 +20,7 @@ HandedFiles readHandedFiles(const QList<QByteArray>& names) {
             handed.notListed << text + QStringLiteral(": the name is not valid text here");
             continue;
         }
-        struct stat info {};
-        if (::stat(name.constData(), &info) != 0) {
+        if (!namedFile(name)) {
             handed.notListed << text + QStringLiteral(": ") + describeError(errno);
             continue;
         }

@@ -15,8 +15,7 @@ SpillFile::~SpillFile() {
 }
 
 bool SpillFile::openFile() {
-    const QByteArray folder = QFile::encodeName(QDir::tempPath());
-    fd_ = openScratchFile(folder);
+    fd_ = openTemporaryFile();
     if (fd_ < 0) error_ = describeError(errno);
     return fd_ >= 0;
 }

@@ -13,10 +13,10 @@
 namespace varrowby {
 
 QString temporaryName() {
-    return QStringLiteral("a temporary file in ") + QDir::tempPath();
+    return QStringLiteral("a temporary file in ") + QFile::decodeName(temporaryFolder());
 }
 
-RecordFile::RecordFile() : fd_(openScratchFile(QFile::encodeName(QDir::tempPath()))), error_(errno) {}
+RecordFile::RecordFile() : fd_(openTemporaryFile()), error_(errno) {}
 
 RecordFile::~RecordFile() {
     if (fd_ >= 0) closeFile(fd_);

@@ -19,7 +19,7 @@ struct FileIdentity {
 std::optional<FileIdentity> regularFileIdentity(int fd);
 
 // What a name leads to now (links followed): its identity and size; nothing
-// when it leads nowhere.
+// when it leads nowhere (errno tells why).
 struct NamedFile {
     FileIdentity identity;
     qint64 size = 0;

@@ -27,8 +27,12 @@ int openInputFile(const QByteArray& nativePath, QString& error) {
     return fd;
 }
 
+int duplicateDescriptor(int fd) {
+    return ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+}
+
 int duplicateInputFile(int fd, QString& error) {
-    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    const int copy = duplicateDescriptor(fd);
     if (copy < 0 || ::lseek(copy, 0, SEEK_SET) != 0) {
         error = describeError(errno);
         if (copy >= 0) ::close(copy);

@@ -10,6 +10,9 @@ namespace varrowby {
 // file only (links followed), so that a FIFO never hangs a join and a device
 // never fills a disk. The descriptor, or -1 with `error` saying why.
 int openInputFile(const QByteArray& nativePath, QString& error);
+// A second descriptor of the same opening, which its new holder may close:
+// -1 with errno set.
+int duplicateDescriptor(int fd);
 // A second descriptor of an input opened so, read from its start: -1 with
 // `error` saying why.
 int duplicateInputFile(int fd, QString& error);

@@ -14,13 +14,19 @@ QString describeError(int number) {
     return QString::fromLocal8Bit(std::strerror(number));
 }
 
+qint64 writeSome(int fd, const char* data, size_t size) {
+    const ssize_t written = retryOnInterrupt([&] { return ::write(fd, data, size); });
+    if (written == 0 && size > 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return written;
+}
+
 bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
-        const ssize_t written = retryOnInterrupt([&] { return ::write(fd, data, size); });
-        if (written <= 0) {
-            if (written == 0) errno = ENOSPC;
-            return false;
-        }
+        const qint64 written = writeSome(fd, data, size);
+        if (written < 0) return false;
         data += written;
         size -= size_t(written);
     }

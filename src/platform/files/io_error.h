@@ -32,8 +32,11 @@ auto retryOnInterrupt(Call call) {
     return result;
 }
 
-// Writes all of `size` bytes; false with errno set (ENOSPC where the system
-// took nothing without saying why).
+// The one write of the program: as much of `size` bytes as the system takes
+// at once, a signal's interruption retried; the count, or -1 with errno set
+// (ENOSPC where the system took nothing without saying why).
+qint64 writeSome(int fd, const char* data, size_t size);
+// All of `size` bytes, short writes followed by more; false with errno set.
 bool writeAll(int fd, const char* data, size_t size);
 
 // The same at `offset`, leaving the file position alone.

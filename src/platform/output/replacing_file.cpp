@@ -208,7 +208,7 @@ std::optional<FileIdentity> ReplacingFile::fileWrittenInto() const {
 }
 
 bool ReplacingFile::openStaging() {
-    const QByteArray folder = QFile::encodeName(QDir::tempPath());
+    const QByteArray folder = temporaryFolder();
     fd_ = openScratchFile(folder);
     if (fd_ < 0) return fail(errno);
     staged_ = true;
@@ -217,13 +217,9 @@ bool ReplacingFile::openStaging() {
 
 qint64 ReplacingFile::write(const char* data, qint64 size) {
     if (fd_ < 0) return -1;
-    const ssize_t written = retryOnInterrupt([&] { return ::write(fd_, data, size_t(size)); });
+    const qint64 written = writeSome(fd_, data, size_t(size));
     if (written < 0) {
         fail(errno);
-        return -1;
-    }
-    if (written == 0 && size > 0) {
-        fail(ENOSPC);
         return -1;
     }
     size_ += written;
@@ -351,7 +347,7 @@ bool ReplacingFile::commitInPlace() {
 // Names the staged result in the temporary folder: its path, or nothing where
 // the staged file cannot be named (it was not made unnamed).
 QByteArray ReplacingFile::keepStagedWhileCopying() {
-    return linkUnderTemporaryName(fd_, AT_FDCWD, QFile::encodeName(QDir::tempPath()) + '/', name_);
+    return linkUnderTemporaryName(fd_, AT_FDCWD, temporaryFolder() + '/', name_);
 }
 
 }  // namespace varrowby

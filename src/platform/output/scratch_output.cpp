@@ -14,10 +14,8 @@ bool ScratchOutput::fail(int number) {
 }
 
 qint64 ScratchOutput::write(const char* data, qint64 size) {
-    const ssize_t written = retryOnInterrupt([&] { return ::write(fd_, data, size_t(size)); });
-    if (written < 0) return fail(errno) ? 0 : -1;
-    if (written == 0 && size > 0) return fail(ENOSPC) ? 0 : -1;
-    return written;
+    const qint64 written = writeSome(fd_, data, size_t(size));
+    return written < 0 ? (fail(errno) ? 0 : -1) : written;
 }
 
 bool canTakeBackWrites(int fd) {

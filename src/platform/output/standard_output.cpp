@@ -16,11 +16,9 @@ class StandardOutput : public OutputFile {
         return true;
     }
     qint64 write(const char* data, qint64 size) override {
-        const ssize_t written =
-            retryOnInterrupt([&] { return ::write(STDOUT_FILENO, data, size_t(size)); });
+        const qint64 written = writeSome(STDOUT_FILENO, data, size_t(size));
         if (written < 0) error_ = IoError::fromNumber(errno);
-        if (written == 0 && size > 0) error_ = IoError::fromNumber(ENOSPC);
-        return written > 0 ? written : -1;
+        return written;
     }
     bool commit() override { return true; }
     void cancel() override {}

@@ -1,5 +1,8 @@
 #include "platform/output/unnamed_file.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <fcntl.h>
 #include <unistd.h>
 #include <cstdlib>
@@ -18,6 +21,14 @@ int openScratchFile(const QByteArray& folder) {
         if (fd >= 0) ::unlink(name.constData());
     }
     return fd;
+}
+
+QByteArray temporaryFolder() {
+    return QFile::encodeName(QDir::tempPath());
+}
+
+int openTemporaryFile() {
+    return openScratchFile(temporaryFolder());
 }
 
 }  // namespace varrowby

@@ -13,4 +13,10 @@ int openUnnamedFile(const QByteArray& folder, int mode);
 // no unnamed files, named and removed at once. -1 with errno set.
 int openScratchFile(const QByteArray& folder);
 
+// The system's folder for temporary files ($TMPDIR, /tmp otherwise), where
+// every temporary file of the program is made.
+QByteArray temporaryFolder();
+// A scratch file there: the one maker of the program's temporary files.
+int openTemporaryFile();
+
 }  // namespace varrowby

@@ -1,11 +1,12 @@
 #include "join/input/journal/journal_text.h"
 
+#include "platform/files/input_file.h"
+#include "platform/files/io_error.h"
+
 #include <systemd/sd-journal.h>
 
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace varrowby {
 
@@ -51,13 +52,13 @@ JournalText::~JournalText() {
 std::unique_ptr<JournalText> JournalText::openFile(int fd, QString& error) {
     // The journal gets a descriptor of its own, which it may close.
     sd_journal* journal = nullptr;
-    int fds[] = {::fcntl(fd, F_DUPFD_CLOEXEC, 3)};
+    int fds[] = {duplicateDescriptor(fd)};
     if (fds[0] < 0) {
         error = reason(-errno);
         return nullptr;
     }
     if (const int r = sd_journal_open_files_fd(&journal, fds, 1, 0); r < 0) {
-        ::close(fds[0]);
+        closeFile(fds[0]);
         error = reason(r);
         return nullptr;
     }
