@@ -13,7 +13,7 @@ namespace varrowby {
 namespace {
 
 QString reason(int negativeErrno) {
-    return QString::fromLocal8Bit(std::strerror(-negativeErrno));
+    return describeError(-negativeErrno);
 }
 
 // The value of a field of the current entry, or nothing.
