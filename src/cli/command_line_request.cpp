@@ -3,6 +3,7 @@
 #include "cli/exit_status.h"
 #include "cli/option_table.h"
 #include "cli/shown_name.h"
+#include "join/request/choice_directions.h"
 #include "join/request/join_host.h"
 #include "join/stamps/time_bound.h"
 #include "platform/files/path_routines.h"
@@ -70,19 +71,17 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
     else
         return usageError(
             QStringLiteral("unknown --join '%1': vertical, horizontal or time").arg(direction));
-    const bool time = join.direction == JoinDirection::ByTime;
-    const bool horizontal = join.direction == JoinDirection::Horizontal;
-    if (read->has("separator") && !horizontal)
-        return usageError(QStringLiteral("--separator goes with --join=horizontal only"));
+    // An option given for a direction it does not apply to.
+    for (const OptionSpec& option : commandLineOptions())
+        if (read->has(option.name) && !appliesTo(option.name, join.direction))
+            return usageError(QStringLiteral("--%1 goes with %2")
+                                  .arg(QLatin1String(option.name), whereItGoes(option.name)));
     join.separator = read->value("separator").value_or(QByteArray());
     join.label = read->has("label");
-    if (join.label && horizontal)
-        return usageError(QStringLiteral("--label goes with --join=vertical or --join=time"));
     for (const auto& [name, bound] :
          {std::pair{"since", &join.timeWindow.since}, {"until", &join.timeWindow.until}}) {
         if (!read->has(name)) continue;
         const QString shown = QStringLiteral("--") + QLatin1String(name);
-        if (!time) return usageError(shown + QStringLiteral(" goes with --join=time only"));
         *bound = parseTimeBound(text(name));
         if (!*bound)
             return usageError(
@@ -97,11 +96,6 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
     join.lineEnd = lineEnd == QStringLiteral("lf") ? QByteArray("\n") : QByteArray("\r\n");
     request.inputs = read->files;
     for (const QByteArray& unit : read->values("journal")) request.inputs << kJournalInput + unit;
-    if (read->has("time-format") && !time)
-        return usageError(QStringLiteral("--time-format goes with --join=time only"));
-    for (const char* option : {"shift", "zone", "clip-to", "context"})
-        if (read->has(option) && !time)
-            return usageError(QStringLiteral("--%1 goes with --join=time only").arg(option));
     for (const QByteArray& given : read->values("time-format")) {
         const auto [files, patternText] = forFiles(given, request.inputs);
         const std::optional<TimePattern> pattern =
@@ -118,8 +112,6 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
     else if (color != QStringLiteral("never"))
         return usageError(QStringLiteral("unknown --color '%1': auto, always or never").arg(color));
     request.follow = read->has("follow");
-    if (request.follow && horizontal)
-        return usageError(QStringLiteral("--follow goes with --join=vertical or --join=time"));
     if (request.follow && read->has("output"))
         return usageError(QStringLiteral("--follow writes to standard output, not --output"));
     if (read->has("follow-wait")) {

@@ -1,3 +1,4 @@
+#include "cli/option_table.h"
 #include "join/run/run_join.h"
 #include "join/request/path_list_host.h"
 #include "support/file_size_limit.h"
@@ -12,6 +13,8 @@
 #include <zlib.h>
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QThread>
@@ -405,6 +408,29 @@ class TestCommandLine : public QObject {
         QTest::newRow("unknown line end")
             << QStringList{"--line-end=cr", "a.log"} << "unknown --line-end 'cr': lf or crlf";
     }
+    // The manual page names exactly the options of the table, and the README
+    // every one of them (beside other programs' options it mentions).
+    void documentedOptionsAreTheTable() {
+        QSet<QString> table;
+        for (const OptionSpec& option : commandLineOptions()) table << QLatin1String(option.name);
+        const QRegularExpression named(QStringLiteral(R"(--([a-z][a-z-]*))"));
+        const auto namedIn = [&](QString text) {
+            text.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+            QSet<QString> names;
+            for (const QRegularExpressionMatch& match : named.globalMatch(text))
+                names << match.captured(1);
+            return names;
+        };
+        const QString manual = QString::fromUtf8(readFile(VARROWBY_SOURCE_DIR "/docs/varrowby.1"));
+        QCOMPARE(namedIn(manual), table);
+        const QSet<QString> readme =
+            namedIn(QString::fromUtf8(readFile(VARROWBY_SOURCE_DIR "/README.md")));
+        QVERIFY(readme.contains(table));
+        // An unknown option shown as an example, and options of zstd and cmake.
+        const QSet<QString> others{"sinse", "long", "prefix", "install"};
+        QCOMPARE(readme - table, others);
+    }
+
     void usageErrors() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);

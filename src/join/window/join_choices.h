@@ -1,5 +1,6 @@
 #pragma once
 
+#include "join/request/choice_directions.h"
 #include "join/request/join_request.h"
 #include "platform/dialogs.h"
 #include "platform/settings_store.h"
@@ -25,11 +26,10 @@ struct JoinChoices {
     bool timeWindowed() const { return !since.isEmpty() || !until.isEmpty(); }
     // Labels go with the vertical join and the merge by time, the time window
     // and the pattern with the merge only, as on the command line.
-    static bool labelsApply(JoinDirection direction) {
-        return direction != JoinDirection::Horizontal;
-    }
+    static bool labelsApply(JoinDirection direction) { return appliesTo("label", direction); }
+    // The time window and the stamp pattern.
     static bool timeChoicesApply(JoinDirection direction) {
-        return direction == JoinDirection::ByTime;
+        return appliesTo("since", direction) && appliesTo("time-format", direction);
     }
     // Puts the choices that apply to the request's direction into it.
     void applyTo(JoinRequest& request) const;
