@@ -179,7 +179,6 @@ void PushButton2_Click(JoinWindow& window) {
             expandHome(window.outputFolder.text()) + QLatin1Char('/') + window.choices.outputName);
         const int fileCount = window.list.count();
         JoinThreadHooks hooks;
-        hooks.stopRequested = [&stop = window.stop] { return stop.stopped(); };
         for (int i = 1; i <= fileCount; ++i) hooks.sizedPaths << window.list.text(i);
         JoinOutcome outcome = JoinOutcome::Failed;
         const bool vertical = window.vertical.isChecked();

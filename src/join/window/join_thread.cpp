@@ -71,9 +71,8 @@ class GuiThreadDesk {
 // (it is final, and the host's calls are all pure): one left out does not compile.
 class WorkerHost final : public JoinHost {
   public:
-    WorkerHost(WindowJoinHost& window, GuiThreadDesk& desk,
-               const std::function<bool()>& stopRequested, int fileCount)
-        : window_(window), desk_(desk), stopRequested_(stopRequested), fileCount_(fileCount) {}
+    WorkerHost(WindowJoinHost& window, GuiThreadDesk& desk, int fileCount)
+        : window_(window), desk_(desk), fileCount_(fileCount) {}
 
     // Each file is begun on the window's thread. One turn of the window costs
     // more than reading a small file, so the small files that follow are begun
@@ -97,7 +96,7 @@ class WorkerHost final : public JoinHost {
                 window_.progressed(doneBy, all);
                 Begun begun;
                 begun.flow = window_.beginFile(k, begun.file);
-                const bool stop = begun.flow == Flow::Stop || stopRequested_();
+                const bool stop = begun.flow == Flow::Stop;
                 ahead_.push_back(std::move(begun));
                 if (stop) break;
                 doneBy += sizeOf(k);
@@ -128,9 +127,13 @@ class WorkerHost final : public JoinHost {
 
     bool stopped() const { return stop.load(std::memory_order_relaxed); }
 
-    // GUI thread: passes a stop the user asked for on to the worker.
-    void takeStopRequest() {
-        if (stopRequested_()) stop = true;
+    // GUI thread: tells the window what was read since it last heard, and
+    // passes its answer on to the worker. The run stops by the window's
+    // answers alone: here, and to each file begun.
+    void hearWindow() {
+        const qint64 read = done.load(std::memory_order_relaxed);
+        if (window_.read(read - told_) == Flow::Stop) stop = true;
+        told_ = read;
     }
     // GUI thread.
     void showProgress() {
@@ -150,14 +153,14 @@ class WorkerHost final : public JoinHost {
         desk_.run([&] {
             // The user may ask to stop while the window has its turn, and the
             // work may throw: either way the run stops.
-            const auto stopAfter = qScopeGuard([this] { takeStopRequest(); });
+            const auto stopAfter = qScopeGuard([this] { hearWindow(); });
             if (!stopped()) work();
         });
     }
 
     WindowJoinHost& window_;
     GuiThreadDesk& desk_;
-    const std::function<bool()>& stopRequested_;
+    qint64 told_ = 0;  // GUI thread: the bytes read that the window heard of
     qint64 sizeOf(int index) const {
         return index >= 1 && index <= int(sizes.size()) ? sizes[size_t(index - 1)] : 0;
     }
@@ -177,7 +180,7 @@ class WorkerHost final : public JoinHost {
 JoinOutcome runJoinOffGuiThread(const JoinRequest& request, WindowJoinHost& window,
                                 const JoinThreadHooks& hooks) {
     GuiThreadDesk desk(QAbstractEventDispatcher::instance());
-    WorkerHost worker(window, desk, hooks.stopRequested, request.fileCount);
+    WorkerHost worker(window, desk, request.fileCount);
     JoinOutcome outcome = JoinOutcome::Failed;
     // Each thread keeps what it threw apart; both are looked at once the worker ended.
     std::exception_ptr thrownOnWorker;
@@ -199,14 +202,14 @@ JoinOutcome runJoinOffGuiThread(const JoinRequest& request, WindowJoinHost& wind
         desk.wake();
     });
 
-    // Stop requests and progress, while the window's events run.
+    // The window's answers and progress, while its events run.
     constexpr int kTickMs = 25;
     constexpr qint64 kProgressEveryMs = 100;
     QElapsedTimer sinceShown;
     sinceShown.start();
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        worker.takeStopRequest();
+        worker.hearWindow();
         if (sinceShown.elapsed() >= kProgressEveryMs && !worker.stopped()) {
             worker.showProgress();
             sinceShown.restart();

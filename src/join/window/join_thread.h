@@ -12,8 +12,9 @@ namespace varrowby {
 // event loop running. Whatever the engine tells its host that reads or
 // changes the window (beginFile, failed, noTimestamps) is carried out on the
 // GUI thread while the worker waits, in the engine's order; progress is
-// counted on the worker and shown on the GUI thread; a stop request ends the
-// engine at its next block or entry.
+// counted on the worker and told to the window on the GUI thread (read())
+// several times a second; the window's answer to that and to each file begun
+// is the one way a run stops, at the engine's next block or entry.
 
 // The window's side of a run: the engine's host, shown progress as well.
 class WindowJoinHost : public JoinHost {
@@ -27,8 +28,6 @@ class WindowJoinHost : public JoinHost {
 };
 
 struct JoinThreadHooks {
-    // Polled on the GUI thread several times a second.
-    std::function<bool()> stopRequested = [] { return false; };
     // The inputs whose sizes make up the whole of the progress.
     QStringList sizedPaths;
 };
