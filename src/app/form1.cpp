@@ -7,7 +7,7 @@
 #include "filelist/drag_reorder.h"
 #include "filelist/file_list_view.h"
 #include "filelist/list_commands.h"
-#include "join/window/join_run.h"
+#include "join/window/start_joining.h"
 #include "join/window/output_folder.h"
 #include "platform/files/program_files.h"
 #include "platform/progress_text.h"

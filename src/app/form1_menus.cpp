@@ -3,7 +3,7 @@
 // ends, the result's name, a stamp pattern), kept in the settings store.
 #include "app/app_title.h"
 #include "app/form1.h"
-#include "join/window/join_run.h"
+#include "join/window/start_joining.h"
 #include "platform/files/program_files.h"
 
 #include <QAction>

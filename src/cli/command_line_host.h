@@ -25,6 +25,7 @@ class CommandLineHost final : public JoinHost {
     void noTimestamps(const QString& shownName, const QByteArray& firstLine) override;
     void stampWarning(const QString& shownName, const StampWarning& warning) override;
 
+    // The inputs that could not be read (each named on standard error).
     int leftOut() const { return leftOut_; }
     // The output was a pipe whose reader went away (| head).
     bool outputClosed() const { return outputClosed_; }

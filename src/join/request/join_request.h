@@ -34,8 +34,9 @@ struct JoinRequest {
     int fileCount = 0;
     // Between the pieces of a horizontal row.
     QByteArray separator;
-    // What ends every line the join writes and follows each file of the
-    // vertical join.
+    // What ends every line the join writes: the rows, the entries, labelled
+    // lines, and what follows each file of the vertical join (after every
+    // file in the window's way, only after a last line without one in cat's).
     QByteArray lineEnd = QByteArrayLiteral("\r\n");
     // Colour for a terminal: each file's label in a colour of its own, and the
     // stamps of the merge by time dimmed.

@@ -9,7 +9,8 @@ namespace varrowby {
 class JoinedOutput;
 
 // Joins the files 1..request.fileCount as the request says, into `output`:
-// - vertical: one after another, each followed by the line end;
+// - vertical: one after another, each followed by the line end (or, cat's way,
+//   a line end only where a file's last line has none);
 // - horizontal: line N of every file in row N, pieces after the first joined
 //   with the separator, every row followed by the line end; lines of a later
 //   file beyond the rows so far start new rows of their own;

@@ -67,8 +67,12 @@ class GuiThreadDesk {
     const std::function<void()>* pending_ = nullptr;
 };
 
-// The engine's host on the worker thread. Every call of the host is forwarded
-// (it is final, and the host's calls are all pure): one left out does not compile.
+// The engine's host on the worker thread. What reads or changes the window
+// (beginFile, failed, noTimestamps, stampWarning) is carried out there while
+// this thread waits; read() and wroteEntry() are answered here, from the
+// window's last answer (see hearWindow()), so that a block or an entry costs
+// no turn of the window. The class is final and the host's calls are all
+// pure: a call left out does not compile.
 class WorkerHost final : public JoinHost {
   public:
     WorkerHost(WindowJoinHost& window, GuiThreadDesk& desk, int fileCount)

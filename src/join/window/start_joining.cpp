@@ -1,4 +1,4 @@
-#include "join/window/join_run.h"
+#include "join/window/start_joining.h"
 
 #include "join/run/run_join.h"
 #include "join/window/join_thread.h"
