@@ -124,12 +124,8 @@ void FollowedFile::learnFrom(std::string_view lines) {
         learner.offer(withoutLineEnd(lines.substr(0, end)), qint64(end) + 1);
         lines.remove_prefix(std::min(end + 1, lines.size()));
     }
-    const std::optional<StampPlace> place = learner.result();
-    if (!place) return;
-    clock_.emplace((*setup_.forms)[size_t(place->form)], place->field, place->token);
-    clock_->setLearned(learner.dayFirst(), learner.withYear());
-    clock_->setZone(setup_.zone);
-    clock_->setShift(setup_.shift);
+    clock_ = learner.clock(setup_.zone, setup_.shift);
+    if (!clock_) return;
     // New lines are written now: a stamp without a year is of this year.
     clock_->restart(QDate::currentDate().year(), QDate(1970, 1, 1).daysTo(QDate::currentDate()));
 }

@@ -32,12 +32,10 @@ Following::Following(const JoinRequest& request, const QList<QByteArray>& paths,
         setup.byTime = request.direction == JoinDirection::ByTime;
         setup.linesAsTheyAre = !setup.byTime && request.lineEndOnlyWhereMissing;
         setup.dimStamps = setup.byTime && request.color;
-        const auto forms = request.stampFormsOf.find(index);
-        setup.forms = forms == request.stampFormsOf.end() ? &request.stampForms : &forms->second;
-        const auto zone = request.zoneOf.find(index);
-        setup.zone = zone == request.zoneOf.end() ? request.zone : std::optional(zone->second);
-        const auto shift = request.shiftOf.find(index);
-        setup.shift = shift == request.shiftOf.end() ? 0 : shift->second;
+        const JoinRequest::FileClock clock = request.clockOf(index);
+        setup.forms = clock.forms;
+        setup.zone = clock.zone;
+        setup.shift = clock.shift;
         if (openFileCount() + kLeftToTheJoin >= limit) {
             tell_(setup.shown + QStringLiteral(": not followed: more files than can be open at "
                                                "once (the limit is %1)")

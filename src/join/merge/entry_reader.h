@@ -95,12 +95,8 @@ class EntryReader {
         }
         empty_ = reader_.contentBytes() == 0;
         if (!reader_.error().isEmpty() || !reader_.rewind()) return false;
-        const std::optional<StampPlace> place = learner.result();
-        if (place) {
-            clock_.emplace(forms[size_t(place->form)], place->field, place->token);
-            clock_->setLearned(learner.dayFirst(), learner.withYear());
-            clock_->setZone(zone_);
-            clock_->setShift(shift_);
+        clock_ = learner.clock(zone_, shift_);
+        if (clock_) {
             dateOrderGuessed_ = learner.dateOrderGuessed();
             dayFirst_ = learner.dayFirst().value_or(false);
             if (learner.yearless() && !learnFirstYear()) return false;

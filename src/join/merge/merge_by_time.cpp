@@ -55,12 +55,9 @@ enum class Pass { Written, Failed, Cancelled, OutOfOrder };
 // reader, and the forms to learn them from.
 const std::vector<StampFormInUse>& readAsAsked(EntryReader& file, const JoinRequest& request,
                                                int index) {
-    const auto zone = request.zoneOf.find(index);
-    const auto shift = request.shiftOf.find(index);
-    file.setClock(zone != request.zoneOf.end() ? zone->second : request.zone,
-                  shift != request.shiftOf.end() ? shift->second : 0);
-    const auto own = request.stampFormsOf.find(index);
-    return own == request.stampFormsOf.end() ? request.stampForms : own->second;
+    const JoinRequest::FileClock clock = request.clockOf(index);
+    file.setClock(clock.zone, clock.shift);
+    return *clock.forms;
 }
 
 // The opened files' entries merged by time into `output`; OutOfOrder as soon

@@ -58,6 +58,20 @@ struct JoinRequest {
     std::map<int, qint64> shiftOf;
     std::optional<StampZone> zone;
     std::map<int, StampZone> zoneOf;
+    // How file `index` (from 1) is read: its forms, zone and shift.
+    struct FileClock {
+        const std::vector<StampFormInUse>* forms;
+        std::optional<StampZone> zone;
+        qint64 shift = 0;
+    };
+    FileClock clockOf(int index) const {
+        const auto forms = stampFormsOf.find(index);
+        const auto zone = zoneOf.find(index);
+        const auto shift = shiftOf.find(index);
+        return {forms == stampFormsOf.end() ? &stampForms : &forms->second,
+                zone == zoneOf.end() ? this->zone : std::optional(zone->second),
+                shift == shiftOf.end() ? 0 : shift->second};
+    }
     // Only the entries between the first and last instants of this file (by
     // its place, from 1; 0: none), widened by `clipContext` nanoseconds on
     // each side.

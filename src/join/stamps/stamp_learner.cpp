@@ -228,4 +228,16 @@ bool StampLearner::dateOrderGuessed() const {
            (c->sawGuessDayFirst || c->sawGuessMonthFirst);
 }
 
+std::optional<StampClock> StampLearner::clock(std::optional<StampZone> zone,
+                                              std::int64_t shift) const {
+    const std::optional<StampPlace> place = result();
+    if (!place) return std::nullopt;
+    std::optional<StampClock> clock(std::in_place, forms_[size_t(place->form)], place->field,
+                                    place->token);
+    clock->setLearned(dayFirst(), withYear());
+    clock->setZone(zone);
+    clock->setShift(shift);
+    return clock;
+}
+
 }  // namespace varrowby

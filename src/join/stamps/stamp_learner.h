@@ -1,5 +1,6 @@
 #pragma once
 
+#include "join/stamps/stamp_clock.h"
 #include "join/stamps/stamp_forms.h"
 
 #include <QtGlobal>
@@ -38,6 +39,10 @@ class StampLearner {
     std::optional<bool> dayFirst() const;
     // The file never told: the order is its separator's usual one.
     bool dateOrderGuessed() const;
+    // The clock that reads the learned place as learned, stamps without a zone
+    // in `zone` (local time: none), instants moved by `shift` nanoseconds; not
+    // yet started (StampClock::restart). Nothing when no line had a stamp.
+    std::optional<StampClock> clock(std::optional<StampZone> zone, std::int64_t shift) const;
 
   private:
     struct Candidate {
