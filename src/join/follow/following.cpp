@@ -21,6 +21,7 @@ Following::Following(const JoinRequest& request, const QList<QByteArray>& paths,
                      std::function<void(const QString&)> tell)
     : request_(request), paths_(paths), wait_(wait), tell_(std::move(tell)) {
     const int limit = openFileLimit();
+    int open = openFileCount();  // counted once: each file followed holds one more
     for (int k = 0; k < paths.size(); ++k) {
         const int index = k + 1;
         FollowedFile::Setup setup;
@@ -36,7 +37,7 @@ Following::Following(const JoinRequest& request, const QList<QByteArray>& paths,
         setup.forms = clock.forms;
         setup.zone = clock.zone;
         setup.shift = clock.shift;
-        if (openFileCount() + kLeftToTheJoin >= limit) {
+        if (open + kLeftToTheJoin >= limit) {
             tell_(setup.shown + QStringLiteral(": not followed: more files than can be open at "
                                                "once (the limit is %1)")
                                     .arg(limit));
@@ -48,7 +49,10 @@ Following::Following(const JoinRequest& request, const QList<QByteArray>& paths,
         }
         auto file = std::make_unique<FollowedFile>(std::move(setup));
         // What keeps it from being opened now, the first pass reports.
-        if (file->open()) file->takeProblem();
+        if (file->open()) {
+            file->takeProblem();
+            ++open;
+        }
         firstPassEnd_ << (file->descriptor() >= 0 ? file->firstPassEnd() : 0);
         descriptor_ << file->descriptor();
         files_.push_back(std::move(file));

@@ -1,6 +1,5 @@
 #include "join/merge/entry_runs.h"
 
-#include "join/output/run_control.h"
 #include "platform/output/scratch_output.h"
 
 #include <algorithm>
