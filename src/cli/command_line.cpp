@@ -77,7 +77,12 @@ int runCommandLine(int argc, char* argv[]) {
 
     ignoreBrokenPipeAndFileSizeSignals();
     raiseOpenFileLimit();
-    endProgramOnSignal();
+    // A join ends at once on a signal, leaving nothing; following writes
+    // what it read first (the first pass stops at its next block or entry).
+    if (request.follow)
+        noteEndingSignals();
+    else
+        endProgramOnSignal();
 
     // Following opens the files first; the join reads through those openings.
     std::unique_ptr<Following> following;
@@ -92,6 +97,10 @@ int runCommandLine(int argc, char* argv[]) {
     if (progress) progress->clear();
     if (outcome == JoinOutcome::Failed)
         return host.outputClosed() ? exit_status::kOutputClosed : exit_status::kUsageOrOutputFailed;
+    if (outcome == JoinOutcome::Cancelled && following) {  // an ending signal
+        output->flush();
+        return 128 + endingSignalNoted();
+    }
     if (following) return followOn(*following, *output, host.leftOut() > 0);
     output.reset();  // a temporary file goes now, before the program ends
     if (outcome == JoinOutcome::NothingRead) return exit_status::kInputsLeftOut;

@@ -2,6 +2,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/shown_name.h"
+#include "platform/signals/signal_policy.h"
 #include "join/run/run_join.h"
 
 #include <QFileInfo>
@@ -22,7 +23,13 @@ Flow CommandLineHost::beginFile(int index, std::optional<InputName>& file) {
 
 Flow CommandLineHost::read(qint64 bytes) {
     if (progress_) progress_->advance(bytes);
-    return Flow::GoOn;
+    return flow();
+}
+
+// Before following, a noted ending signal stops the first pass (a join
+// without following ends on one at once).
+Flow CommandLineHost::flow() const {
+    return following_ && endingSignalNoted() ? Flow::Stop : Flow::GoOn;
 }
 
 void CommandLineHost::failed(int step, const IoError& error) {

@@ -8,8 +8,9 @@
 namespace varrowby {
 
 // The engine's host for a join of files named on the command line: messages
-// on standard error, the progress line. A signal ends the program at once, so
-// the run always goes on.
+// on standard error, the progress line. A signal ends a join at once, so it
+// always goes on; the first pass of following stops on one, to write what it
+// has before the program ends.
 class CommandLineHost final : public JoinHost {
   public:
     // `following`: the files are followed afterwards, and the first pass
@@ -20,7 +21,7 @@ class CommandLineHost final : public JoinHost {
 
     Flow beginFile(int index, std::optional<InputName>& file) override;
     Flow read(qint64 bytes) override;
-    Flow wroteEntry() override { return Flow::GoOn; }
+    Flow wroteEntry() override { return flow(); }
     void failed(int step, const IoError& error) override;
     void noTimestamps(const QString& shownName, const QByteArray& firstLine) override;
     void stampWarning(const QString& shownName, const StampWarning& warning) override;
@@ -31,6 +32,8 @@ class CommandLineHost final : public JoinHost {
     bool outputClosed() const { return outputClosed_; }
 
   private:
+    Flow flow() const;
+
     const CommandLineRequest& request_;
     TerminalProgress* progress_;
     const Following* following_;

@@ -1005,6 +1005,28 @@ class TestCommandLine : public QObject {
         QCOMPARE(out, lines + "last line of the old file\nfirst line of the new file\n");
     }
 
+    // An ending signal while the first pass of following still writes: what
+    // it read is written, then the program ends with the signal's status.
+    void signalDuringTheFirstPassOfFollowing() {
+        Files f;
+        QByteArray lines;
+        for (int k = 0; k < 200000; ++k)
+            lines += "2026-12-13T10:00:00." + QByteArray::number(100000 + k) + "Z line\n";
+        const QString a = writeFile(f.path("a"), lines);
+        QProcess program;
+        program.start(QStringLiteral(VARROWBY_EXECUTABLE), {"-f", "-jtime", a});
+        QVERIFY(program.waitForStarted());
+        QThread::msleep(500);  // unread, the pipe fills and the first pass waits
+        ::kill(pid_t(program.processId()), SIGTERM);
+        QByteArray out;
+        QVERIFY(program.waitForFinished(20000));
+        out = program.readAllStandardOutput();
+        QCOMPARE(program.exitCode(), 128 + SIGTERM);
+        QVERIFY(!out.isEmpty());
+        QVERIFY(out.endsWith('\n'));
+        QVERIFY(lines.startsWith(out));
+    }
+
     // More files than can be open at once: those that cannot be followed are
     // named, the others followed.
     void moreFollowedFilesThanDescriptors() {

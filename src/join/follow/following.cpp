@@ -79,7 +79,6 @@ bool Following::write(const std::vector<FollowedEntry>& entries, JoinedOutput& o
 }
 
 Following::Ended Following::run(JoinedOutput& output) {
-    noteEndingSignals();
     const bool byTime = request_.direction == JoinDirection::ByTime;
     const std::optional<LogInstant>& since = request_.timeWindow.since;
     FileWatch watch(paths_);

@@ -36,7 +36,7 @@ class Following {
         bool someNotFollowed = false;  // named through `tell`
     };
     // Follows into `output` after the first pass; a failed output is
-    // output.error().
+    // output.error(). The ending signals are to be noted (noteEndingSignals()).
     Ended run(JoinedOutput& output);
 
   private:
