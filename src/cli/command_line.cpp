@@ -101,7 +101,10 @@ int runCommandLine(int argc, char* argv[]) {
         output->flush();
         return 128 + endingSignalNoted();
     }
-    if (following) return followOn(*following, *output, host.leftOut() > 0);
+    if (following) {
+        following->leaveOut(output->fileWrittenInto());
+        return followOn(*following, *output, host.leftOut() > 0);
+    }
     output.reset();  // a temporary file goes now, before the program ends
     if (outcome == JoinOutcome::NothingRead) return exit_status::kInputsLeftOut;
     return host.leftOut() > 0 ? exit_status::kInputsLeftOut : exit_status::kDone;

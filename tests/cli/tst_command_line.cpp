@@ -982,6 +982,26 @@ class TestCommandLine : public QObject {
         QCOMPARE(program.readAllStandardError(), QByteArray());
     }
 
+    // A followed file that the output is appended to is not followed: what
+    // is written there would come back without end.
+    void followedOutputLeftOut() {
+        Files f;
+        const QString a = writeFile(f.path("a"), "a1\n"), b = writeFile(f.path("b"), "b1\n");
+        QProcess program;
+        program.setStandardOutputFile(a, QIODevice::Append);
+        program.start(QStringLiteral(VARROWBY_EXECUTABLE), {"-f", a, b});
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(a), QByteArray("a1\nb1\n"), 20000);
+        QFile more(b);
+        QVERIFY(more.open(QIODevice::Append));
+        more.write("b2\n");
+        more.close();
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(a), QByteArray("a1\nb1\nb2\n"), 20000);
+        QTest::qWait(500);
+        program.kill();
+        program.waitForFinished();
+        QCOMPARE(readFile(a), QByteArray("a1\nb1\nb2\n"));
+    }
+
     // A rotation while the first pass still writes: following goes on from
     // where the first pass stopped in the file it read, then into the new one.
     void rotationDuringTheFirstPass() {

@@ -76,6 +76,10 @@ class FollowedFile {
     // The latest instant the file has given, in entries complete or begun.
     const LogInstant& latest() const { return latest_; }
     int index() const { return setup_.index; }
+    // The file read now (nothing before it was opened).
+    std::optional<FileIdentity> identity() const {
+        return fd_ >= 0 ? std::optional(identity_) : std::nullopt;
+    }
     const QString& shown() const { return setup_.shown; }
     // What keeps the file from being followed, once each time it changes; empty otherwise.
     QString takeProblem();

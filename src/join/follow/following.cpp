@@ -64,6 +64,13 @@ void Following::readAsFollowed(int index, InputName& name) const {
     name.descriptor = descriptor_.value(index - 1, -1);
 }
 
+void Following::leaveOut(std::optional<FileIdentity> fileWrittenInto) {
+    if (!fileWrittenInto) return;
+    std::erase_if(files_, [&](const std::unique_ptr<FollowedFile>& file) {
+        return file->identity() == fileWrittenInto;
+    });
+}
+
 // Writes the entries in turn; false once one is past --until.
 bool Following::write(const std::vector<FollowedEntry>& entries, JoinedOutput& output) {
     const TimeWindow& window = request_.timeWindow;

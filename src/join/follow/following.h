@@ -35,6 +35,9 @@ class Following {
         int signal = 0;               // the ending signal that came
         bool someNotFollowed = false;  // named through `tell`
     };
+    // The file the output writes into is not followed: what is written there
+    // would be read again without end (the first pass left it out too).
+    void leaveOut(std::optional<FileIdentity> fileWrittenInto);
     // Follows into `output` after the first pass; a failed output is
     // output.error(). The ending signals are to be noted (noteEndingSignals()).
     Ended run(JoinedOutput& output);
