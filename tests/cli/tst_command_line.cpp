@@ -1327,19 +1327,37 @@ class TestCommandLine : public QObject {
 
     // A stream whose header asks for more memory than a run may take is refused
     // before anything is allocated, like damaged data, and the others are joined.
+    // A stream is a bomb only where it asks for more memory than its format's
+    // own tool grants by default: xz -9 and zstd --long=27 are read, as xzcat
+    // and zstdcat read them; more is refused.
     void decompressionBombsRefused_data() {
         QTest::addColumn<QByteArray>("compressed");
-        QTest::newRow("xz asking for a 1 GiB dictionary") << xzWithDictionary("bomb\n", 36);
-        QTest::newRow("zstd with a 128 MiB window")
-            << compressWith(QStringLiteral("zstd"), "bomb\n", {QStringLiteral("--long=27")});
+        QTest::addColumn<QString>("refused");  // empty: read
+        QTest::newRow("xz -9, a 64 MiB dictionary")
+            << compressWith(QStringLiteral("xz"), "no bomb\n", {QStringLiteral("-9")}) << QString();
+        QTest::newRow("zstd --long=27, a 128 MiB window")
+            << compressWith(QStringLiteral("zstd"), "no bomb\n", {QStringLiteral("--long=27")})
+            << QString();
+        QTest::newRow("xz asking for a 1 GiB dictionary")
+            << xzWithDictionary("bomb\n", 36) << QStringLiteral("needs more than 65 MB to decompress");
+        QTest::newRow("zstd with a 256 MiB window")
+            << compressWith(QStringLiteral("zstd"), "bomb\n", {QStringLiteral("--long=28")})
+            << QStringLiteral("needs more than 128 MB to decompress");
     }
     void decompressionBombsRefused() {
         QFETCH(QByteArray, compressed);
+        QFETCH(QString, refused);
         Files f;
-        const QString bomb = writeFile(f.path("bomb.log.x"), compressed);
-        const Run run = runProgram({bomb, f.paths[0]});
+        const QString input = writeFile(f.path("input.log.x"), compressed);
+        const Run run = runProgram({input, f.paths[0]});
+        if (refused.isEmpty()) {
+            QCOMPARE(run.err, QString());
+            QCOMPARE(run.status, 0);
+            QCOMPARE(run.out, "no bomb\n" + readFile(f.paths[0]));
+            return;
+        }
         QCOMPARE(run.status, 1);
-        QCOMPARE(run.err, "varrowby: " + bomb + ": needs more than 64 MB to decompress\n");
+        QCOMPARE(run.err, "varrowby: " + input + ": " + refused + "\n");
         QCOMPARE(run.out, readFile(f.paths[0]));
     }
 

@@ -220,7 +220,7 @@ qint64 JoinInput::readDecompressed(char* into, qint64 room) {
         }
         const Decompressor::Step step = decoder_->run(c.next, c.left, out, outLeft);
         if (step == Decompressor::Step::StreamEnded) c.inStream = false;
-        if (step == Decompressor::Step::TooMuchMemory) return fail(tooMuchMemoryMessage());
+        if (step == Decompressor::Step::TooMuchMemory) return fail(tooMuchMemoryMessage(decoder_->memoryLimit()));
         if (step == Decompressor::Step::Failed)
             return fail(QStringLiteral("damaged %1 data (%2)")
                             .arg(QLatin1String(decoder_->format()), decoder_->error()));

@@ -5,8 +5,9 @@
 
 namespace varrowby {
 
-QString tooMuchMemoryMessage() {
-    return QStringLiteral("needs more than %1 MB to decompress").arg(kDecoderMemoryLimit >> 20);
+QString tooMuchMemoryMessage(std::uint64_t limit) {
+    const std::uint64_t mebibyte = std::uint64_t(1) << 20;
+    return QStringLiteral("needs more than %1 MB to decompress").arg((limit + mebibyte - 1) / mebibyte);
 }
 
 std::unique_ptr<Decompressor> decompressorFor(const char* head, std::size_t size) {

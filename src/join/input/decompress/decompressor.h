@@ -24,6 +24,9 @@ class Decompressor {
     virtual QString error() const = 0;
     // The format's name, as messages give it: "gzip", "bzip2", "xz", "zstd".
     virtual const char* format() const = 0;
+    // The most memory a stream may ask for (see Step::TooMuchMemory); gzip
+    // and bzip2 need little by design and never ask.
+    virtual std::uint64_t memoryLimit() const { return 0; }
 };
 
 // The decoder for the format a file's first bytes announce, each by its full
@@ -37,10 +40,11 @@ bool mayBeginCompressedData(const char* head, std::size_t size);
 // Bytes needed to tell the format.
 inline constexpr std::size_t kLongestSignature = 10;
 
-// What one stream's decoder may take: a stream that asks for more (an xz
-// dictionary or zstd window beyond it) is refused, as damaged data is.
-inline constexpr std::uint64_t kDecoderMemoryLimit = std::uint64_t(64) << 20;
-QString tooMuchMemoryMessage();
+// What one stream's decoder may take is what the format's own tool grants
+// by default: xz any preset up to -9 (a 64 MiB dictionary), zstd windows up
+// to 128 MiB (--long=27). A stream that asks for more is a bomb, refused as
+// damaged data is, with this message.
+QString tooMuchMemoryMessage(std::uint64_t limit);
 
 // One per format, each in its own file.
 std::unique_ptr<Decompressor> makeGzipDecompressor();

@@ -12,7 +12,7 @@ class XzDecompressor : public Decompressor {
   public:
     ~XzDecompressor() override { lzma_end(&stream_); }
     bool begin() override {
-        return lzma_stream_decoder(&stream_, kDecoderMemoryLimit, 0) == LZMA_OK;
+        return lzma_stream_decoder(&stream_, memoryLimit(), 0) == LZMA_OK;
     }
     Step run(const unsigned char*& in, std::size_t& inLeft, char*& out,
              std::size_t& outLeft) override {
@@ -36,6 +36,8 @@ class XzDecompressor : public Decompressor {
     }
     QString error() const override { return error_; }
     const char* format() const override { return "xz"; }
+    // What xz -9's streams need: what xzcat reads of any preset.
+    std::uint64_t memoryLimit() const override { return lzma_easy_decoder_memusage(9); }
 
   private:
     lzma_stream stream_ = LZMA_STREAM_INIT;

@@ -1,16 +1,17 @@
 // zstd through libzstd.
 #include "join/input/decompress/decompressor.h"
 
+#define ZSTD_STATIC_LINKING_ONLY  // ZSTD_WINDOWLOG_LIMIT_DEFAULT
 #include <zstd.h>
 #include <zstd_errors.h>
-#include <bit>
 
 namespace varrowby {
 
 namespace {
 
-// The largest window within the limit, as a power of two.
-constexpr int kWindowLogMax = std::bit_width(kDecoderMemoryLimit) - 1;
+// The largest window zstd itself reads without being told to: 128 MiB
+// (--long=27).
+constexpr int kWindowLogMax = ZSTD_WINDOWLOG_LIMIT_DEFAULT;
 
 class ZstdDecompressor : public Decompressor {
   public:
@@ -44,6 +45,7 @@ class ZstdDecompressor : public Decompressor {
     }
     QString error() const override { return error_; }
     const char* format() const override { return "zstd"; }
+    std::uint64_t memoryLimit() const override { return std::uint64_t(1) << kWindowLogMax; }
 
   private:
     ZSTD_DCtx* context_ = nullptr;
