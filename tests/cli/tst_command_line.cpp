@@ -1310,19 +1310,52 @@ class TestCommandLine : public QObject {
     }
 
     // A damaged .xz is reported like an unreadable file, keeping what came before.
-    void damagedXz() {
+    // Damaged compressed input: every byte decoded before the damage is
+    // written, at least what the format's own tool writes (bzcat drops the
+    // rest of its last 5,000-byte read), then the file is named with the
+    // damage; a fault found only at the end (a checksum) keeps every byte.
+    void damagedCompressedInput_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("checkFromTheEnd");  // where the checksum's byte stands
+        const std::pair<const char*, int> tools[] = {{"gzip", 6}, {"bzip2", 3}, {"xz", 8}, {"zstd", 2}};
+        for (const auto& [tool, check] : tools)
+            for (const char* damage : {"a byte flipped", "cut short", "a bad checksum"})
+                QTest::addRow("%s, %s", tool, damage) << tool << damage << check;
+    }
+    void damagedCompressedInput() {
+        QFETCH(QString, tool);
+        QFETCH(QString, damage);
+        QFETCH(int, checkFromTheEnd);
         Files f;
         QByteArray content;
-        for (int k = 0; k < 200000; ++k) content += "line " + QByteArray::number(k) + "\n";
-        QByteArray xz = compressWith(QStringLiteral("xz"), content, {QStringLiteral("-0")});
-        xz[xz.size() / 2] = char(xz[xz.size() / 2] ^ 0x55);
-        const QString damaged = writeFile(f.path("syslog.4.xz"), xz);
-        const Run run = runProgram({damaged, f.paths[2]});
+        for (int k = 0; k < 300000; ++k) content += QByteArray::number(k) + "\n";
+        QByteArray compressed = compressWith(tool, content);
+        if (damage == QStringLiteral("a byte flipped"))
+            compressed[compressed.size() * 9 / 10] = char(compressed[compressed.size() * 9 / 10] ^ 0x55);
+        else if (damage == QStringLiteral("cut short"))
+            compressed.truncate(compressed.size() * 9 / 10);
+        else
+            compressed[compressed.size() - checkFromTheEnd] =
+                char(compressed[compressed.size() - checkFromTheEnd] ^ 0x55);
+        const QString damaged = writeFile(f.path("syslog.4.z"), compressed);
+        QProcess own;
+        own.start(tool, {QStringLiteral("-dc"), damaged});
+        QVERIFY(own.waitForFinished());
+        const QByteArray ownOutput = own.readAllStandardOutput();
+        const Run run = runProgram({damaged});
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.err.startsWith("varrowby: " + damaged + ": damaged xz data ("),
+        QVERIFY2(QRegularExpression("^varrowby: " + QRegularExpression::escape(damaged) +
+                                    ": (damaged|truncated) " + tool + " data")
+                     .match(run.err)
+                     .hasMatch(),
                  qPrintable(run.err));
-        QVERIFY(run.out.endsWith(readFile(f.paths[2]) + "\n"));
-        QVERIFY(content.startsWith(run.out.left(run.out.size() - readFile(f.paths[2]).size() - 2)));
+        QVERIFY2(run.out.startsWith(ownOutput),
+                 qPrintable(QStringLiteral("%1 bytes, %2 wrote %3").arg(run.out.size()).arg(tool).arg(ownOutput.size())));
+        // Cut short, all of it is the file's own (and a line end added).
+        if (damage == QStringLiteral("cut short")) QVERIFY(content.startsWith(run.out.chopped(1)));
+        if (damage == QStringLiteral("a bad checksum") && tool != QStringLiteral("zstd"))
+            QCOMPARE(run.out, content);
     }
 
     // A stream whose header asks for more memory than a run may take is refused

@@ -25,6 +25,9 @@ struct JoinInput::Compressed {
     std::size_t left = 0;
     bool fileEnded = false;
     bool inStream = false;  // a stream has begun and not ended yet
+    // The damage found after some content came out of the same read: told
+    // by the next read, once that content was handed on.
+    QString damage;
 };
 
 JoinInput::JoinInput() = default;
@@ -190,8 +193,15 @@ qint64 JoinInput::readFile(char* into, qint64 room) {
 
 qint64 JoinInput::readDecompressed(char* into, qint64 room) {
     Compressed& c = *compressed_;
+    if (!c.damage.isEmpty()) return fail(c.damage);
     char* out = into;
     std::size_t outLeft = std::size_t(room);
+    // Every byte decoded before damage is handed on first, as zcat writes it.
+    const auto damaged = [&](const QString& reason) {
+        if (outLeft == std::size_t(room)) return fail(reason);
+        c.damage = reason;
+        return room - qint64(outLeft);
+    };
     while (outLeft == std::size_t(room)) {  // until some content came out
         if (c.left == 0) {
             if (c.fileEnded) {
@@ -220,10 +230,11 @@ qint64 JoinInput::readDecompressed(char* into, qint64 room) {
         }
         const Decompressor::Step step = decoder_->run(c.next, c.left, out, outLeft);
         if (step == Decompressor::Step::StreamEnded) c.inStream = false;
-        if (step == Decompressor::Step::TooMuchMemory) return fail(tooMuchMemoryMessage(decoder_->memoryLimit()));
+        if (step == Decompressor::Step::TooMuchMemory)
+            return damaged(tooMuchMemoryMessage(decoder_->memoryLimit()));
         if (step == Decompressor::Step::Failed)
-            return fail(QStringLiteral("damaged %1 data (%2)")
-                            .arg(QLatin1String(decoder_->format()), decoder_->error()));
+            return damaged(QStringLiteral("damaged %1 data (%2)")
+                               .arg(QLatin1String(decoder_->format()), decoder_->error()));
     }
     return room - qint64(outLeft);
 }

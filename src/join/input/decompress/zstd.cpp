@@ -5,6 +5,8 @@
 #include <zstd.h>
 #include <zstd_errors.h>
 
+#include <algorithm>
+
 namespace varrowby {
 
 namespace {
@@ -28,20 +30,25 @@ class ZstdDecompressor : public Decompressor {
     }
     Step run(const unsigned char*& in, std::size_t& inLeft, char*& out,
              std::size_t& outLeft) override {
-        ZSTD_inBuffer input{in, inLeft, 0};
-        ZSTD_outBuffer output{out, outLeft, 0};
-        const std::size_t result = ZSTD_decompressStream(context_, &output, &input);
-        in += input.pos;
-        inLeft -= input.pos;
-        out += output.pos;
-        outLeft -= output.pos;
-        if (ZSTD_getErrorCode(result) == ZSTD_error_frameParameter_windowTooLarge)
-            return Step::TooMuchMemory;
-        if (ZSTD_isError(result)) {
-            error_ = QString::fromLatin1(ZSTD_getErrorName(result));
-            return Step::Failed;
+        // A block's room at a time: a call that fails tells nothing of what
+        // it wrote, so at most the damaged block is lost, as zstdcat loses it.
+        for (;;) {
+            ZSTD_inBuffer input{in, inLeft, 0};
+            ZSTD_outBuffer output{out, std::min<std::size_t>(outLeft, ZSTD_BLOCKSIZE_MAX), 0};
+            const std::size_t result = ZSTD_decompressStream(context_, &output, &input);
+            in += input.pos;
+            inLeft -= input.pos;
+            out += output.pos;
+            outLeft -= output.pos;
+            if (ZSTD_getErrorCode(result) == ZSTD_error_frameParameter_windowTooLarge)
+                return Step::TooMuchMemory;
+            if (ZSTD_isError(result)) {
+                error_ = QString::fromLatin1(ZSTD_getErrorName(result));
+                return Step::Failed;
+            }
+            if (result == 0) return Step::StreamEnded;
+            if (outLeft == 0 || (input.pos == 0 && output.pos == 0)) return Step::Going;
         }
-        return result == 0 ? Step::StreamEnded : Step::Going;
     }
     QString error() const override { return error_; }
     const char* format() const override { return "zstd"; }
