@@ -1968,14 +1968,29 @@ class TestCommandLine : public QObject {
     }
 
     // When no input can be read, nothing is written and the earlier file stays.
+    // When every input failed (missing, or damaged before it gave a byte),
+    // the earlier result stays; an empty input read without fault gives an
+    // empty result, as cat gives it.
+    void nothingReadable_data() {
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::addColumn<QByteArray>("expected");
+        QByteArray early = gzip(QByteArray(100000, 'x'));
+        early[20] = char(early[20] ^ 0x55);  // inside the first deflate block
+        QTest::newRow("missing") << QByteArray() << QByteArray("earlier");
+        QTest::newRow("damaged before its first byte") << early << QByteArray("earlier");
+        QTest::newRow("empty, read without fault") << gzip({}) << QByteArray();
+    }
     void nothingReadable() {
+        QFETCH(QByteArray, damaged);
+        QFETCH(QByteArray, expected);
         Files f;
         const QString output = writeFile(f.path("joined.log"), "earlier");
-        const Run run = runProgram({"--output=" + output, f.path("gone.log"), f.path("lost.log")});
-        QCOMPARE(run.status, 1);
-        QCOMPARE(readFile(output), QByteArray("earlier"));
-        QCOMPARE(folderEntries(f.dir.path()),
-                 (QStringList{"a.log", "b.log", "c.log", "joined.log"}));
+        QStringList inputs{f.path("gone.log")};
+        if (!damaged.isNull()) inputs = QStringList{writeFile(f.path("in.gz"), damaged)};
+        const Run run = runProgram(QStringList{"--output=" + output} + inputs);
+        QCOMPARE(run.status, expected.isEmpty() ? 0 : 1);
+        QCOMPARE(readFile(output), expected);
+        QVERIFY(!folderEntries(f.dir.path()).join(' ').contains(QStringLiteral("varrowby-")));
     }
 };
 

@@ -82,7 +82,7 @@ Copy copyFileLabelled(const InputName& file, const QByteArray& label, JoinedOutp
 
 // Streams one file into the output line by line, each line behind its label.
 Copy copyLabelled(const InputName& file, const QByteArray& label, JoinedOutput& output,
-                  RunControl& run, QString& error) {
+                  RunControl& run, QString& error, std::optional<char>& lastByte) {
     LineReader reader;
     if (!startReading(reader, file, readerBufferSize(1), run)) {
         error = reader.error();
@@ -101,6 +101,7 @@ Copy copyLabelled(const InputName& file, const QByteArray& label, JoinedOutput& 
         }
         if (!last) break;
         output.append(lineEnd);
+        lastByte = '\n';
         if (!run.wroteEntry()) return Copy::Stopped;
         if (output.failed()) return Copy::Done;
     }
@@ -128,15 +129,18 @@ JoinOutcome joinVertically(JoinedOutput& output, RunControl& run) {
         std::optional<char> lastByte;
         const Copy copy = label.isEmpty() ? copyFile(*file, output, run, error, lastByte)
                           : asCat ? copyFileLabelled(*file, label, output, run, error, lastByte)
-                                  : copyLabelled(*file, label, output, run, error);
+                                  : copyLabelled(*file, label, output, run, error, lastByte);
         if (copy == Copy::Stopped) return JoinOutcome::Cancelled;
         if (copy == Copy::Unreadable) {
             run.failed(join_steps::VerticalRead, *file, error);
             continue;
         }
+        if (copy == Copy::FailedMidway) run.failed(join_steps::VerticalRead, *file, error);
+        // One that failed before it gave anything adds nothing, as one that
+        // could not be opened: when every input failed so, nothing is written.
+        if (copy == Copy::FailedMidway && !lastByte) continue;
         ++read;
         // A file that failed midway still ends its part with its line end.
-        if (copy == Copy::FailedMidway) run.failed(join_steps::VerticalRead, *file, error);
         if (asCat ? lastByte && *lastByte != '\n' : label.isEmpty())
             output.append(run.request.lineEnd);
         if (output.failed()) {
