@@ -3,7 +3,7 @@
 #include "cli/command_line_host.h"
 #include "cli/command_line_request.h"
 #include "cli/exit_status.h"
-#include "cli/shown_name.h"
+#include "platform/shown_name.h"
 #include "cli/terminal_progress.h"
 #include "join/run/run_join.h"
 #include "join/output/joined_output.h"

@@ -1,7 +1,7 @@
 #include "cli/command_line_host.h"
 
 #include "cli/exit_status.h"
-#include "cli/shown_name.h"
+#include "platform/shown_name.h"
 #include "platform/signals/signal_policy.h"
 #include "join/run/run_join.h"
 

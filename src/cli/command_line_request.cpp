@@ -2,7 +2,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/option_table.h"
-#include "cli/shown_name.h"
+#include "platform/shown_name.h"
 #include "join/request/choice_directions.h"
 #include "join/request/join_host.h"
 #include "join/stamps/time_bound.h"
@@ -78,6 +78,7 @@ std::variant<CommandLineRequest, int> readCommandLine(int argc, char* argv[]) {
                                   .arg(QLatin1String(option.name), whereItGoes(option.name)));
     join.separator = read->value("separator").value_or(QByteArray());
     join.label = read->has("label");
+    join.labelsForTerminal = !read->has("output") && isTerminal(1);
     for (const auto& [name, bound] :
          {std::pair{"since", &join.timeWindow.since}, {"until", &join.timeWindow.until}}) {
         if (!read->has(name)) continue;

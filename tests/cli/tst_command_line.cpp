@@ -1692,6 +1692,28 @@ class TestCommandLine : public QObject {
         QVERIFY2(screen.contains(("varrowby: " + shown + ": No such file or directory").toUtf8()),
                  screen.constData());
         QVERIFY(!screen.contains('\x1b'));
+
+        // The file there, labelled, in each direction that labels: quoted on
+        // the terminal, its bytes into a pipe (as grep -H writes them). A name
+        // that is not text cannot be handed over as an argument from here.
+        if (QFile::encodeName(QFile::decodeName(name)) != name) return;
+        const QByteArray line = "2026-12-13T10:00:00Z line";
+        writeFile(f.dir.filePath(QFile::decodeName(name)), line + "\n");
+        for (const char* direction : {"vertical", "time"}) {
+            terminal.start(QStringLiteral("script"),
+                           {"-qec",
+                            QStringLiteral("\"%1\" --color=never --label --join=%3 \"$(printf '%2')\"")
+                                .arg(QStringLiteral(VARROWBY_EXECUTABLE), octal,
+                                     QLatin1String(direction)),
+                            "/dev/null"});
+            QVERIFY(terminal.waitForFinished(30000));
+            const QByteArray labelled = terminal.readAllStandardOutput();
+            QVERIFY2(labelled.contains((shown + ": ").toUtf8() + line), labelled.constData());
+            QVERIFY(!labelled.contains('\x1b'));
+            const Run piped = runProgram({"--label", QStringLiteral("--join=") + direction,
+                                          QFile::decodeName(name)}, {}, {}, {}, f.dir.path());
+            QCOMPARE(piped.out, name + ": " + line + "\n");
+        }
     }
 
     // Names, output and separator are used byte for byte, valid text or not.

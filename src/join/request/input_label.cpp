@@ -1,5 +1,7 @@
 #include "join/request/input_label.h"
 
+#include "platform/shown_name.h"
+
 namespace varrowby {
 
 QByteArray inputLabel(const JoinRequest& request, const InputName& file, int index) {
@@ -7,10 +9,12 @@ QByteArray inputLabel(const JoinRequest& request, const InputName& file, int ind
     const bool standardInput = request.dashIsStandardInput && file.native == "-";
     const bool journal = file.native.startsWith(kJournalInput);
     const QByteArray unit = journal ? file.native.mid(kJournalInput.size()) : QByteArray();
-    const QByteArray name = standardInput ? QByteArray("(standard input)")
-                            : !journal    ? file.native
-                            : unit.isEmpty() ? QByteArray("journal")
-                                             : unit;
+    QByteArray name = standardInput    ? QByteArray("(standard input)")
+                      : !journal       ? file.native
+                      : unit.isEmpty() ? QByteArray("journal")
+                                       : unit;
+    // On a terminal a name never moves the cursor or retitles the window.
+    if (request.labelsForTerminal) name = shownName(name, true).toUtf8();
     if (!request.color) return name + ": ";
     // Six colours a terminal shows on light and dark alike, in turn.
     static constexpr const char* kColours[] = {"35", "32", "34", "33", "36", "31"};

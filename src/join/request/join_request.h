@@ -48,6 +48,9 @@ struct JoinRequest {
     // Every line, continuation lines too, behind its file's name and ": "
     // (vertical and by time).
     bool label = false;
+    // The labels go to a terminal: a name that holds control characters or
+    // bytes that are not text is shown quoted, as messages show it.
+    bool labelsForTerminal = false;
     TimeWindow timeWindow;
     // The forms the merge by time tries on each file, and on some files
     // (by their place in the list, from 1) forms of their own.

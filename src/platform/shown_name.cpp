@@ -1,4 +1,4 @@
-#include "cli/shown_name.h"
+#include "platform/shown_name.h"
 
 namespace varrowby {
 
