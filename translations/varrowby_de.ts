@@ -4,6 +4,30 @@
 <context>
     <name>JoinChoices</name>
     <message>
+        <source>Timestamp Pattern</source>
+        <translation>Zeitstempel-Muster</translation>
+    </message>
+    <message>
+        <source>Output File Name</source>
+        <translation>Name der Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>Only Entries Between (to)</source>
+        <translation>Nur Einträge im Zeitraum (bis)</translation>
+    </message>
+    <message>
+        <source>Only Entries Between (from)</source>
+        <translation>Nur Einträge im Zeitraum (ab)</translation>
+    </message>
+    <message>
+        <source>A file name may be at most 255 bytes long.</source>
+        <translation>Ein Dateiname darf höchstens 255 Byte lang sein.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold control characters.</source>
+        <translation>Ein Dateiname darf keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; is not a date or a date and time.</source>
         <translation>„%1“ ist weder ein Datum noch ein Datum mit Uhrzeit.</translation>
     </message>
@@ -72,6 +96,10 @@
 </context>
 <context>
     <name>varrowby::Form1</name>
+    <message>
+        <source>Stored choices that could not be used, set back:</source>
+        <translation>Gespeicherte Einstellungen, die nicht verwendet werden konnten und zurückgesetzt wurden:</translation>
+    </message>
     <message>
         <source>Stop</source>
         <translation>Anhalten</translation>

@@ -4,6 +4,30 @@
 <context>
     <name>JoinChoices</name>
     <message>
+        <source>Timestamp Pattern</source>
+        <translation>Patrón de marca de tiempo</translation>
+    </message>
+    <message>
+        <source>Output File Name</source>
+        <translation>Nombre del archivo resultante</translation>
+    </message>
+    <message>
+        <source>Only Entries Between (to)</source>
+        <translation>Solo entradas entre (hasta)</translation>
+    </message>
+    <message>
+        <source>Only Entries Between (from)</source>
+        <translation>Solo entradas entre (desde)</translation>
+    </message>
+    <message>
+        <source>A file name may be at most 255 bytes long.</source>
+        <translation>Un nombre de archivo puede tener como máximo 255 bytes.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold control characters.</source>
+        <translation>Un nombre de archivo no puede contener caracteres de control.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; is not a date or a date and time.</source>
         <translation>«%1» no es una fecha ni una fecha con hora.</translation>
     </message>
@@ -72,6 +96,10 @@
 </context>
 <context>
     <name>varrowby::Form1</name>
+    <message>
+        <source>Stored choices that could not be used, set back:</source>
+        <translation>Opciones guardadas que no se pudieron usar y se restablecieron:</translation>
+    </message>
     <message>
         <source>Stop</source>
         <translation>Detener</translation>

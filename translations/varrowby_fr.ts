@@ -4,6 +4,30 @@
 <context>
     <name>JoinChoices</name>
     <message>
+        <source>Timestamp Pattern</source>
+        <translation>Modèle d’horodatage</translation>
+    </message>
+    <message>
+        <source>Output File Name</source>
+        <translation>Nom du fichier résultat</translation>
+    </message>
+    <message>
+        <source>Only Entries Between (to)</source>
+        <translation>Seulement les entrées entre (fin)</translation>
+    </message>
+    <message>
+        <source>Only Entries Between (from)</source>
+        <translation>Seulement les entrées entre (début)</translation>
+    </message>
+    <message>
+        <source>A file name may be at most 255 bytes long.</source>
+        <translation>Un nom de fichier ne peut pas dépasser 255 octets.</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold control characters.</source>
+        <translation>Un nom de fichier ne peut pas contenir de caractères de contrôle.</translation>
+    </message>
+    <message>
         <source>&apos;%1&apos; is not a date or a date and time.</source>
         <translation>« %1 » n’est ni une date ni une date avec heure.</translation>
     </message>
@@ -72,6 +96,10 @@
 </context>
 <context>
     <name>varrowby::Form1</name>
+    <message>
+        <source>Stored choices that could not be used, set back:</source>
+        <translation>Choix enregistrés inutilisables, remis à leur valeur par défaut :</translation>
+    </message>
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>

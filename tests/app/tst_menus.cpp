@@ -140,6 +140,47 @@ class TestMenus : public QObject {
         QVERIFY(QFile::exists(f.folder.filePath(QStringLiteral("joined.log"))));
     }
 
+    // A stored choice is checked when it is read, as when it was typed: one
+    // that does not pass is set back to its default, and the next Done box
+    // says so, once.
+    void storedChoicesCheckedWhenRead_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a name of 5,000 characters")
+            << "OutputName" << QString(5000, QLatin1Char('x'))
+            << "Output File Name: A file name may be at most 255 bytes long.";
+        QTest::newRow("a name with a control character")
+            << "OutputName" << QStringLiteral("joined\x1b[2J.log")
+            << "Output File Name: A file name cannot hold control characters.";
+        QTest::newRow("a name with a folder in it")
+            << "OutputName" << QStringLiteral("../joined.log")
+            << "Output File Name: A file name cannot hold '/'; the folder is chosen below.";
+        QTest::newRow("a pattern with an unknown directive")
+            << "TimePattern" << QStringLiteral("%Y %Q")
+            << "Timestamp Pattern: Unknown directive %Q in the time format.";
+    }
+    void storedChoicesCheckedWhenRead() {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, told);
+        MenuFixture f;
+        f.env.store(key, stored);
+        auto later = f.env.makeForm();
+        later->Text2->setText(f.folder.path());
+        FileList(*later->ListView1).AddFilesToList(f.inputs);
+        const auto start = [&] {
+            later->MenuBar1->findChild<QAction*>(QStringLiteral("mnuStart"))->trigger();
+        };
+        start();
+        QVERIFY(QFile::exists(f.folder.filePath(QStringLiteral("joined.log"))));
+        QCOMPARE(f.env.dialogs.messages().size(), 1);
+        QVERIFY2(f.env.dialogs.messages()[0].contains(told), qPrintable(f.env.dialogs.messages()[0]));
+        start();
+        QCOMPARE(f.env.dialogs.messages().size(), 2);
+        QVERIFY(!f.env.dialogs.messages()[1].contains(told));
+    }
+
     // The choices are kept for the next start, shown checked, and offered
     // only for the directions they apply to.
     void choicesKeptAndOfferedWhereTheyApply() {

@@ -4,6 +4,7 @@
 #include "join/stamps/time_pattern.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace varrowby {
 
@@ -19,6 +20,14 @@ QString outputNameProblem(const QString& name) {
     if (name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
         return QCoreApplication::translate(
             "JoinChoices", "A file name cannot hold '/'; the folder is chosen below.");
+    for (const QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return QCoreApplication::translate("JoinChoices",
+                                               "A file name cannot hold control characters.");
+    constexpr qsizetype kLongestName = 255;  // bytes, as Linux file systems take them
+    if (QFile::encodeName(name).size() > kLongestName)
+        return QCoreApplication::translate("JoinChoices",
+                                           "A file name may be at most 255 bytes long.");
     return {};
 }
 
@@ -30,16 +39,31 @@ QString timePatternProblem(const QString& pattern) {
 
 JoinChoices JoinChoices::load(ProgramSettings& settings) {
     JoinChoices choices;
+    // Each stored value is checked as it was when typed; one that does not
+    // pass is set aside for the default, and the next Done box says so.
+    const auto checked = [&](const QString& key, const QString& fallback, const char* choice,
+                             QString (*problem)(const QString&)) {
+        const QString value = settings.get(key, fallback);
+        const QString why = problem(value);
+        if (why.isEmpty()) return value;
+        choices.setAside << QCoreApplication::translate("JoinChoices", choice) +
+                                QStringLiteral(": ") + why;
+        return fallback;
+    };
     choices.label = settings.get(settings::kLabel, false) == settingDefaultText(true);
-    choices.since = settings.get(settings::kSince, QString());
-    choices.until = settings.get(settings::kUntil, QString());
-    if (!timeBoundProblem(choices.since).isEmpty()) choices.since.clear();
-    if (!timeBoundProblem(choices.until).isEmpty()) choices.until.clear();
+    choices.since = checked(settings::kSince, QString(),
+                            QT_TRANSLATE_NOOP("JoinChoices", "Only Entries Between (from)"),
+                            timeBoundProblem);
+    choices.until = checked(settings::kUntil, QString(),
+                            QT_TRANSLATE_NOOP("JoinChoices", "Only Entries Between (to)"),
+                            timeBoundProblem);
     choices.lfLineEnds = settings.get(settings::kLineEnds, QStringLiteral("crlf")) == "lf";
-    const QString name = settings.get(settings::kOutputName, choices.outputName);
-    if (outputNameProblem(name).isEmpty()) choices.outputName = name;
-    const QString pattern = settings.get(settings::kTimePattern, QString());
-    if (timePatternProblem(pattern).isEmpty()) choices.timePattern = pattern;
+    choices.outputName = checked(settings::kOutputName, choices.outputName,
+                                 QT_TRANSLATE_NOOP("JoinChoices", "Output File Name"),
+                                 outputNameProblem);
+    choices.timePattern = checked(settings::kTimePattern, QString(),
+                                  QT_TRANSLATE_NOOP("JoinChoices", "Timestamp Pattern"),
+                                  timePatternProblem);
     return choices;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/settings_store.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace varrowby {
 
@@ -18,6 +19,10 @@ struct JoinChoices {
     bool lfLineEnds = false;  // CR LF unless chosen: the window's own line end
     QString outputName = QStringLiteral("joined.log");
     QString timePattern;  // as --time-format reads it; empty for the built-in forms
+    // Stored choices that no longer passed their check when read, each with
+    // why ("Output File Name: ..."): set back to their defaults, and told once,
+    // in the next Done box.
+    mutable QStringList setAside;
 
     // From the store; a stored value that no longer reads falls back to the default.
     static JoinChoices load(ProgramSettings& settings);

@@ -128,7 +128,8 @@ QString stamplessParagraph(const QStringList& names) {
 }
 
 QString doneMessage(const QString& outputPath, int leftOut, int fileCount,
-                    const QStringList& stampless, const QStringList& warnings) {
+                    const QStringList& stampless, const QStringList& warnings,
+                    const QStringList& setAside) {
     QString text = QCoreApplication::translate("varrowby::Form1", "Done.") +
                    QStringLiteral("\r\r") + outputPath + QStringLiteral("\r\n\r\n") +
                    QCoreApplication::translate("varrowby::Form1", "was created.");
@@ -147,6 +148,11 @@ QString doneMessage(const QString& outputPath, int leftOut, int fileCount,
         text += QStringLiteral("\r\n\r\n") +
                 QCoreApplication::translate("varrowby::Form1", "Stamps read with an assumption:") +
                 QStringLiteral("\r\n") + warnings.join(QStringLiteral("\r\n"));
+    if (!setAside.isEmpty())
+        text += QStringLiteral("\r\n\r\n") +
+                QCoreApplication::translate("varrowby::Form1",
+                                            "Stored choices that could not be used, set back:") +
+                QStringLiteral("\r\n") + setAside.join(QStringLiteral("\r\n"));
     return text;
 }
 
@@ -208,7 +214,9 @@ void PushButton2_Click(JoinWindow& window) {
             window.lastResult = outputPath;
             const Dialogs::ResultAction action = dialogs.resultMessage(
                 window.applicationTitle,
-                doneMessage(outputPath, host.leftOut(), fileCount, host.stampless(), host.warnings()));
+                doneMessage(outputPath, host.leftOut(), fileCount, host.stampless(),
+                            host.warnings(), window.choices.setAside));
+            window.choices.setAside.clear();  // told once
             trap.step(216, [&] { openResult(window.platform.shell, outputPath, action); });
         }
     }
