@@ -1401,6 +1401,9 @@ class TestCommandLine : public QObject {
         QTest::newRow("BZh and a level digit") << QByteArray("BZh9 is not a block\n");
         QTest::newRow("gzip's two bytes without deflate") << QByteArray("\x1f\x8bxyz\n");
         QTest::newRow("shorter than any signature") << QByteArray("BZh");
+        QTest::newRow("a journal's signature, then text") << QByteArray("LPKSHHRH text\n");
+        QTest::newRow("a journal's signature and a long line")
+            << QByteArray("LPKSHHRH ") + QByteArray(300, 'x') + "\n";
     }
     void textThatStartsLikeACompressedFile() {
         QFETCH(QByteArray, content);

@@ -85,7 +85,7 @@ bool JoinInput::startReading() {
     }
     head_.truncate(got);
     // A journal file is read through the journal's own library, as its text.
-    if (!standardInput_ && looksLikeJournal(head_.constData(), size_t(head_.size()))) {
+    if (!standardInput_ && head_.startsWith("LPKSHHRH") && isJournalFile(file_.handle())) {
         if (!journal_) journal_ = JournalText::openFile(file_.handle(), error_);
         if (!journal_) return false;
         if (journalStart_) journal_->startAt(*journalStart_);

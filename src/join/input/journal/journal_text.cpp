@@ -1,5 +1,6 @@
 #include "join/input/journal/journal_text.h"
 
+#include "platform/files/file_identity.h"
 #include "platform/files/input_file.h"
 #include "platform/files/io_error.h"
 
@@ -41,8 +42,20 @@ QByteArray isoPrecise(std::uint64_t microseconds) {
 
 }  // namespace
 
-bool looksLikeJournal(const char* head, std::size_t size) {
-    return size >= 8 && std::memcmp(head, "LPKSHHRH", 8) == 0;
+bool isJournalFile(int fd) {
+    // The header's first fields: the signature, flags and state, four ids,
+    // then its own size (little-endian, at byte 88), which is at least the
+    // 208 bytes every journal's header has held, a multiple of 8.
+    unsigned char header[96];
+    if (readAt(fd, reinterpret_cast<char*>(header), sizeof header, 0) != qint64(sizeof header) ||
+        std::memcmp(header, "LPKSHHRH", 8) != 0)
+        return false;
+    std::uint64_t headerSize = 0;
+    for (int k = 7; k >= 0; --k) headerSize = headerSize << 8 | header[88 + k];
+    constexpr std::uint64_t kSmallestHeader = 208, kLargestHeader = 1 << 20;
+    const qint64 fileSize = regularFileSizeOf(fd);
+    return headerSize >= kSmallestHeader && headerSize <= kLargestHeader && headerSize % 8 == 0 &&
+           fileSize >= 0 && std::uint64_t(fileSize) >= headerSize;
 }
 
 JournalText::~JournalText() {

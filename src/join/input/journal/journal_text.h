@@ -10,8 +10,10 @@ typedef struct sd_journal sd_journal;
 
 namespace varrowby {
 
-// Whether these first bytes of a file are a systemd journal file's.
-bool looksLikeJournal(const char* head, std::size_t size);
+// Whether the regular file behind `fd` is a systemd journal file: its header
+// is one (the signature, a header size a journal has, within the file). Text
+// that merely starts with the signature is text.
+bool isJournalFile(int fd);
 
 // A systemd journal read as the lines journalctl -o short-iso-precise writes
 // ("2026-12-13T10:15:30.123456+0100 host name[pid]: message", further lines of
