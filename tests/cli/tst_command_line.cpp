@@ -1767,6 +1767,14 @@ class TestCommandLine : public QObject {
             << "ulimit -n 256; '%1' --join=time %2/many/* | cmp -s - %2/many.merged";
         QTest::newRow("horizontal, 2,000 files, soft limit 256")
             << "ulimit -Sn 256; '%1' --join=horizontal %2/many/* | cmp -s - %2/many.rows";
+        // A journal entry whose message is 10 MB of line breaks, each further
+        // line indented: 400 MB written in pieces as it is read.
+        QTest::newRow("a journal message of 10 MB of line breaks")
+            << "{ printf '__REALTIME_TIMESTAMP=1796119200000000\\nMESSAGE\\n\\000\\000\\240"
+               "\\000\\000\\000\\000\\000'; head -c 10485760 /dev/zero | tr '\\0' '\\n';"
+               " printf '\\n\\n'; } > %2/breaks.export && rm -f %2/breaks.journal &&"
+               " /usr/lib/systemd/systemd-journal-remote -o %2/breaks.journal %2/breaks.export"
+               " 2> /dev/null && '%1' %2/breaks.journal | wc -c | grep -qx 440401920";
         // Files out of order share one memory for sorting, however many there are.
         QTest::newRow("time, ten 26 MB files each out of order")
             << "'%1' --join=time %2/unordered/* > /dev/null";

@@ -6,7 +6,9 @@
 
 #include <systemd/sd-journal.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <ctime>
 
 namespace varrowby {
@@ -17,14 +19,24 @@ QString reason(int negativeErrno) {
     return describeError(-negativeErrno);
 }
 
-// The value of a field of the current entry, or nothing.
-std::optional<QByteArray> field(sd_journal* journal, const char* name) {
+// The value of a field of the current entry where the journal holds it
+// (valid until the journal is asked for anything else), or nothing.
+std::optional<std::string_view> fieldInPlace(sd_journal* journal, const char* name) {
     const void* data = nullptr;
     size_t length = 0;
     if (sd_journal_get_data(journal, name, &data, &length) < 0) return std::nullopt;
     const std::size_t prefix = std::strlen(name) + 1;  // "NAME="
     if (length < prefix) return std::nullopt;
-    return QByteArray(static_cast<const char*>(data) + prefix, qsizetype(length - prefix));
+    return std::string_view(static_cast<const char*>(data) + prefix, length - prefix);
+}
+
+// A short field of the entry's head, copied; a name or host longer than any
+// real one is cut, so that the head and its indentation stay small.
+std::optional<QByteArray> field(sd_journal* journal, const char* name) {
+    constexpr std::size_t kLongestHeadField = 1024;
+    const std::optional<std::string_view> value = fieldInPlace(journal, name);
+    if (!value) return std::nullopt;
+    return QByteArray(value->data(), qsizetype(std::min(value->size(), kLongestHeadField)));
 }
 
 // "2026-12-13T10:15:30.123456+0100" in local time, as journalctl writes it.
@@ -108,8 +120,7 @@ void JournalText::startAt(std::int64_t microseconds) {
 }
 
 bool JournalText::seekStart() {
-    text_.clear();
-    handed_ = 0;
+    part_ = Part::None;
     const int r = start_ ? sd_journal_seek_realtime_usec(journal_, std::uint64_t(*start_))
                          : sd_journal_seek_head(journal_);
     if (r < 0) error_ = reason(r);
@@ -120,8 +131,10 @@ bool JournalText::rewind() {
     return seekStart();
 }
 
-// The next entry's text into text_; false at the end or on failure.
+// Moves to the next entry, its head made and its message found; false at the
+// end or on failure.
 bool JournalText::nextEntry() {
+    part_ = Part::None;
     const int r = sd_journal_next(journal_);
     if (r < 0) error_ = reason(r);
     if (r <= 0) return false;
@@ -136,27 +149,71 @@ bool JournalText::nextEntry() {
     line += ' ' + name.value_or("unknown");
     if (pid) line += '[' + *pid + ']';
     line += ": ";
-    const QByteArray message = field(journal_, "MESSAGE").value_or(QByteArray());
-    // Further lines of a message stand below its first, indented as far.
-    const QByteArray indent(line.size(), ' ');
-    QByteArray body = message;
-    if (body.endsWith('\n')) body.chop(1);
-    body.replace("\n", "\n" + indent);
-    text_ = line + body + '\n';
-    handed_ = 0;
+    head_ = line;
+    headHanded_ = 0;
+    // Asked for last: the journal keeps it in place until the next entry.
+    const std::string_view message = fieldInPlace(journal_, "MESSAGE").value_or(std::string_view());
+    message_ = message.data();
+    // A line break that ends the message ends the entry's last line.
+    messageSize_ = message.size() - (message.ends_with('\n') ? 1 : 0);
+    messageHanded_ = 0;
+    part_ = Part::Head;
     return true;
 }
 
 qint64 JournalText::read(char* into, qint64 room) {
     qint64 given = 0;
     while (given < room) {
-        if (handed_ == text_.size() && !nextEntry()) break;
-        const qint64 count = std::min(room - given, qint64(text_.size() - handed_));
-        std::memcpy(into + given, text_.constData() + handed_, size_t(count));
-        handed_ += count;
-        given += count;
+        switch (part_) {
+            case Part::None:
+                if (!nextEntry()) return given == 0 && !error_.isEmpty() ? -1 : given;
+                break;
+            case Part::Head: {
+                const qint64 count = std::min(room - given, qint64(head_.size() - headHanded_));
+                std::memcpy(into + given, head_.constData() + headHanded_, size_t(count));
+                headHanded_ += count;
+                given += count;
+                if (headHanded_ == head_.size()) part_ = Part::Message;
+                break;
+            }
+            case Part::Message: {
+                // Up to the next line break, which is followed by the indent.
+                const std::size_t left = messageSize_ - messageHanded_;
+                if (left == 0) {
+                    part_ = Part::End;
+                    break;
+                }
+                const char* from = message_ + messageHanded_;
+                const void* lineBreak = std::memchr(from, '\n', left);
+                const std::size_t line =
+                    lineBreak ? std::size_t(static_cast<const char*>(lineBreak) - from) + 1 : left;
+                const std::size_t count = std::min(line, std::size_t(room - given));
+                std::memcpy(into + given, from, count);
+                messageHanded_ += count;
+                given += qint64(count);
+                if (count == line && lineBreak) {
+                    part_ = Part::Indent;
+                    indentLeft_ = head_.size();
+                } else if (messageHanded_ == messageSize_) {
+                    part_ = Part::End;
+                }
+                break;
+            }
+            case Part::Indent: {
+                // Further lines of a message stand below its first, indented as far.
+                const qint64 count = std::min(room - given, qint64(indentLeft_));
+                std::memset(into + given, ' ', size_t(count));
+                indentLeft_ -= count;
+                given += count;
+                if (indentLeft_ == 0) part_ = Part::Message;
+                break;
+            }
+            case Part::End:
+                into[given++] = '\n';
+                part_ = Part::None;
+                break;
+        }
     }
-    if (given == 0 && !error_.isEmpty()) return -1;
     return given;
 }
 

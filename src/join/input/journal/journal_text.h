@@ -47,8 +47,16 @@ class JournalText {
 
     sd_journal* journal_;
     std::optional<std::int64_t> start_;
-    QByteArray text_;  // the current entry's text, not yet handed on
-    qsizetype handed_ = 0;
+    // The current entry, handed on in pieces as it is read, whatever the size
+    // of its message: its head ("stamp host name[pid]: "), then the message
+    // as the journal holds it (valid until the next entry is asked for), each
+    // further line indented as far as the head.
+    enum class Part { None, Head, Message, Indent, End } part_ = Part::None;
+    QByteArray head_;
+    qsizetype headHanded_ = 0;
+    const char* message_ = nullptr;
+    std::size_t messageSize_ = 0, messageHanded_ = 0;
+    qsizetype indentLeft_ = 0;
     QString error_;
 };
 
