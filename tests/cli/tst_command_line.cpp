@@ -1093,6 +1093,64 @@ class TestCommandLine : public QObject {
     // A journal file among the inputs is read as journalctl -o short-iso-precise
     // writes it and merged by its entries' own times; --since is handed to the
     // journal, which starts there. The journal is made from export format.
+    // A damaged journal is told, never passed over: cut short before it is
+    // read, or while it is read (the library's mapping then gives zeros, not
+    // SIGBUS), the file is named with how many entries were read, status 1,
+    // and what was read is kept.
+    void damagedJournal_data() {
+        QTest::addColumn<bool>("whileRead");
+        QTest::newRow("cut short before it is read") << false;
+        QTest::newRow("cut short while it is read") << true;
+    }
+    void damagedJournal() {
+        QFETCH(bool, whileRead);
+        const QString remote = QStringLiteral("/usr/lib/systemd/systemd-journal-remote");
+        if (!QFileInfo::exists(remote)) QSKIP("needs systemd-journal-remote to make a journal");
+        if (whileRead && QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+            QSKIP("needs strace, to hold the program while the journal is cut");
+#if defined(__SANITIZE_ADDRESS__)
+        if (whileRead) QSKIP("the address sanitizer takes SIGBUS for itself");
+#endif
+        Files f;
+        QByteArray exported;
+        for (int k = 0; k < 20000; ++k)
+            exported += "__REALTIME_TIMESTAMP=" + QByteArray::number(1796119200000000 + k * 1000) +
+                        "\n_HOSTNAME=h\nSYSLOG_IDENTIFIER=app\nMESSAGE=entry " +
+                        QByteArray::number(k) + " of a journal that is cut short\n\n";
+        const QString journal = f.path("live.journal");
+        QProcess make;
+        make.start(remote, {"-o", journal, writeFile(f.path("e.export"), exported)});
+        QVERIFY(make.waitForFinished(60000));
+        const Run whole = runProgram({journal});
+        QCOMPARE(whole.status, 0);
+        QFile file(journal);
+        if (!whileRead) {
+            QVERIFY(file.resize(file.size() / 4));
+            const Run run = runProgram({journal});
+            QCOMPARE(run.status, 1);
+            QVERIFY2(run.err.startsWith("varrowby: " + journal + ": damaged journal: "),
+                     qPrintable(run.err));
+            return;
+        }
+        // Each write held a second: the journal is cut while the program waits.
+        QProcess program;
+        program.start(QStringLiteral("strace"),
+                      {"-f", "-qq", "-o", "/dev/null", "-e", "trace=write", "-e",
+                       "inject=write:delay_enter=1000000", QStringLiteral(VARROWBY_EXECUTABLE),
+                       journal});
+        QVERIFY(program.waitForStarted());
+        QThread::msleep(500);
+        QVERIFY(file.resize(qint64(1) << 20));
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(err.startsWith("varrowby: " + journal + ": damaged journal: "), qPrintable(err));
+        const QByteArray out = program.readAllStandardOutput();
+        QVERIFY(out.size() < whole.out.size());
+        QVERIFY(whole.out.startsWith(out.left(out.lastIndexOf('\n') + 1)));
+    }
+
     void journalFile() {
         const QString remote = QStringLiteral("/usr/lib/systemd/systemd-journal-remote");
         if (!QFileInfo::exists(remote)) QSKIP("needs systemd-journal-remote to make a journal");

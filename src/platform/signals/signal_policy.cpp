@@ -1,10 +1,12 @@
 #include "platform/signals/signal_policy.h"
 
 #include <pthread.h>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <atomic>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 
 namespace varrowby {
@@ -26,6 +28,21 @@ char nameToRemove[NAME_MAX + 1];
 std::atomic<bool> havePathToRemove{false};
 std::atomic<bool> progressLineShown{false};
 std::atomic<int> notedSignal{0};
+std::atomic<bool> mappedFileCut{false};
+
+// A page of a mapped file past its end: a page of zeros takes its place.
+extern "C" void zeroPageOverCutFile(int, siginfo_t* info, void*) {
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    const auto page = reinterpret_cast<std::uintptr_t>(info->si_addr) & ~std::uintptr_t(pageSize - 1);
+    void* mapped = ::mmap(reinterpret_cast<void*>(page), std::size_t(pageSize),
+                          PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+    if (mapped == MAP_FAILED) {  // not a page that can be replaced: ends as it would have
+        ::signal(SIGBUS, SIG_DFL);
+        ::raise(SIGBUS);
+        return;
+    }
+    mappedFileCut.store(true);
+}
 
 extern "C" void noteSignal(int signal) {
     notedSignal.store(signal);
@@ -75,6 +92,21 @@ void removeOnSignal(int folderFd, const QByteArray& name) {
 
 void setProgressLineShown(bool shown) {
     progressLineShown.store(shown);
+}
+
+void surviveCutMappedFiles() {
+    static const bool installed = [] {
+        struct sigaction action {};
+        action.sa_sigaction = zeroPageOverCutFile;
+        action.sa_flags = SA_SIGINFO;
+        sigemptyset(&action.sa_mask);
+        return ::sigaction(SIGBUS, &action, nullptr) == 0;
+    }();
+    (void)installed;
+}
+
+bool mappedFileWasCut() {
+    return mappedFileCut.exchange(false);
 }
 
 void ignoreBrokenPipeAndFileSizeSignals() {

@@ -32,6 +32,13 @@ void removeOnSignal(int folderFd, const QByteArray& name);
 // Whether a progress line stands on standard error, to be wiped on a signal.
 void setProgressLineShown(bool shown);
 
+// A file read through a mapping (the journal's library maps journal files)
+// that another program cuts short meanwhile: the pages past its new end give
+// zeros instead of ending the program with SIGBUS, as the journal's own tools
+// do, and mappedFileWasCut() says so once (the reader then reports it).
+void surviveCutMappedFiles();
+bool mappedFileWasCut();
+
 // Writing into a closed pipe, or past the user's file-size limit, then fails
 // with an error the run reports instead of ending the program.
 void ignoreBrokenPipeAndFileSizeSignals();

@@ -3,6 +3,7 @@
 #include "platform/files/file_identity.h"
 #include "platform/files/input_file.h"
 #include "platform/files/io_error.h"
+#include "platform/signals/signal_policy.h"
 
 #include <systemd/sd-journal.h>
 
@@ -54,6 +55,20 @@ QByteArray isoPrecise(std::uint64_t microseconds) {
 
 }  // namespace
 
+namespace {
+
+// The header's count of the entries the file holds (little-endian, at byte 152).
+std::optional<std::uint64_t> entriesInHeader(int fd) {
+    unsigned char count[8];
+    if (readAt(fd, reinterpret_cast<char*>(count), sizeof count, 152) != qint64(sizeof count))
+        return std::nullopt;
+    std::uint64_t entries = 0;
+    for (int k = 7; k >= 0; --k) entries = entries << 8 | count[k];
+    return entries;
+}
+
+}  // namespace
+
 bool isJournalFile(int fd) {
     // The header's first fields: the signature, flags and state, four ids,
     // then its own size (little-endian, at byte 88), which is at least the
@@ -75,6 +90,7 @@ JournalText::~JournalText() {
 }
 
 std::unique_ptr<JournalText> JournalText::openFile(int fd, QString& error) {
+    surviveCutMappedFiles();  // the library maps the file
     // The journal gets a descriptor of its own, which it may close.
     sd_journal* journal = nullptr;
     int fds[] = {duplicateDescriptor(fd)};
@@ -84,15 +100,23 @@ std::unique_ptr<JournalText> JournalText::openFile(int fd, QString& error) {
     }
     if (const int r = sd_journal_open_files_fd(&journal, fds, 1, 0); r < 0) {
         closeFile(fds[0]);
-        error = reason(r);
+        // Its header was a journal's (see isJournalFile): the rest is damaged.
+        const std::optional<std::uint64_t> entries = entriesInHeader(fd);
+        error = entries ? QStringLiteral("damaged journal: 0 of %1 entries read, the rest "
+                                         "unreadable (%2)")
+                              .arg(*entries)
+                              .arg(reason(r))
+                        : reason(r);
         return nullptr;
     }
     std::unique_ptr<JournalText> text(new JournalText(journal));
+    text->entriesInFile_ = entriesInHeader(fd);
     text->seekStart();
     return text;
 }
 
 std::unique_ptr<JournalText> JournalText::openSystem(const QByteArray& unit, QString& error) {
+    surviveCutMappedFiles();  // the library maps the journal's files
     sd_journal* journal = nullptr;
     if (const int r = sd_journal_open(&journal, SD_JOURNAL_LOCAL_ONLY); r < 0) {
         error = reason(r);
@@ -105,6 +129,7 @@ std::unique_ptr<JournalText> JournalText::openSystem(const QByteArray& unit, QSt
 }
 
 void JournalText::matchUnit(const QByteArray& unit) {
+    entriesInFile_.reset();  // fewer entries are read on purpose
     // As journalctl -u: the unit's own entries and the manager's about it.
     const QByteArray name = unit.contains('.') ? unit : unit + ".service";
     for (const QByteArray& match : {"_SYSTEMD_UNIT=" + name, "UNIT=" + name}) {
@@ -121,6 +146,8 @@ void JournalText::startAt(std::int64_t microseconds) {
 
 bool JournalText::seekStart() {
     part_ = Part::None;
+    entriesRead_ = 0;
+    error_.clear();
     const int r = start_ ? sd_journal_seek_realtime_usec(journal_, std::uint64_t(*start_))
                          : sd_journal_seek_head(journal_);
     if (r < 0) error_ = reason(r);
@@ -135,9 +162,24 @@ bool JournalText::rewind() {
 // end or on failure.
 bool JournalText::nextEntry() {
     part_ = Part::None;
+    if (!error_.isEmpty()) return false;  // told once, as it was found
     const int r = sd_journal_next(journal_);
-    if (r < 0) error_ = reason(r);
+    // Damage is told, never passed over: a file cut short while it was read,
+    // or one whose header counts entries that could not be read.
+    if (mappedFileWasCut()) {
+        error_ = QStringLiteral("damaged journal: cut short while it was read, %1 entries read")
+                     .arg(entriesRead_);
+        return false;
+    }
+    const bool entriesMissing = r == 0 && !start_ && entriesInFile_ && entriesRead_ < *entriesInFile_;
+    if (entriesMissing || (r < 0 && entriesInFile_))
+        error_ = QStringLiteral("damaged journal: %1 of %2 entries read, the rest unreadable")
+                     .arg(entriesRead_)
+                     .arg(*entriesInFile_);
+    else if (r < 0)
+        error_ = reason(r);
     if (r <= 0) return false;
+    ++entriesRead_;
     std::uint64_t microseconds = 0;
     sd_journal_get_realtime_usec(journal_, &microseconds);
     QByteArray line = isoPrecise(microseconds);

@@ -57,6 +57,9 @@ class JournalText {
     const char* message_ = nullptr;
     std::size_t messageSize_ = 0, messageHanded_ = 0;
     qsizetype indentLeft_ = 0;
+    // A journal file's header counts its entries: fewer read is damage.
+    std::optional<std::uint64_t> entriesInFile_;
+    std::uint64_t entriesRead_ = 0;
     QString error_;
 };
 
