@@ -285,6 +285,12 @@ class TestStamps : public QObject {
         QTest::newRow("a shorter stamp at the place is message text")
             << QByteArray("2026-11-02 10:00:00 a\n11-02 10:00:01 b\n2026-11-02 10:00:02 c\n")
             << QStringList{"2026-11-02T09:00:00Z", "-", "2026-11-02T09:00:02Z"};
+        QTest::newRow("local time, a level after it, then a zone in the same minute")
+            << QByteArray("2026-11-02 10:00:00 INFO a\n2026-11-02 10:00:01 WARN b\n"
+                          "2026-11-02 10:00:02 INFO c\n2026-11-02 10:00:03 UTC d\n"
+                          "2026-11-02 10:00:04 INFO e\n")
+            << QStringList{"2026-11-02T09:00:00Z", "2026-11-02T09:00:01Z", "2026-11-02T09:00:02Z",
+                           "2026-11-02T10:00:03Z", "2026-11-02T09:00:04Z"};
         QTest::newRow("the repeated hour as the file's order shows it")
             << QByteArray("2026-10-25 02:10:00 a\n2026-10-25 02:50:00 b\n"
                           "2026-10-25 02:05:00 c\n2026-10-25 02:30:00 d\n2026-10-25 03:10:00 e\n")

@@ -4,6 +4,7 @@
 #include "join/stamps/readers.h"
 #include "join/stamps/stamp_text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
@@ -14,6 +15,17 @@ using stamps::charIs;
 namespace {
 // Bytes after a stamp that a reader may look at to know where it ends (" +01:00").
 constexpr std::size_t kLookAhead = 8;
+// The words after local-time stamps found not to be zones, kept to know them
+// again: a log's levels (INFO, WARN, ERROR...) are few.
+constexpr std::size_t kWordsKnownNotZones = 8;
+constexpr std::size_t kLongestWordKnown = 16;
+
+// The word of letters at `at`; empty where none stands there.
+std::string_view wordAt(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && end - at <= kLongestWordKnown && stamps::isLetter(text[end])) ++end;
+    return text.substr(at, end - at);
+}
 }  // namespace
 
 int YearTracker::yearOf(int month) {
@@ -98,6 +110,19 @@ LogInstant StampClock::instantAsWritten(std::string_view line) {
             stamps::fraction(text, fractionEnd, ignored);
         }
         zoneText_.assign(text.data() + fractionEnd, taken - fractionEnd);
+        // Local time followed by a word that was read and is no zone (a
+        // level): the next stamp of the minute followed by it is known fast.
+        if (zoneText_.empty() && charIs(text, fractionEnd, ' ')) {
+            const std::string_view word = wordAt(text, fractionEnd + 1);
+            if (!word.empty() && word.size() <= kLongestWordKnown &&
+                !stamps::isDigit(fractionEnd + 1 + word.size() < text.size()
+                                     ? text[fractionEnd + 1 + word.size()]
+                                     : ' ') &&
+                wordsNotZones_.size() < kWordsKnownNotZones &&
+                std::find(wordsNotZones_.begin(), wordsNotZones_.end(), word) ==
+                    wordsNotZones_.end())
+                wordsNotZones_.emplace_back(word);
+        }
     } else if (fields.isEpoch && fields.fractionAt > 0) {
         minuteText_.clear();
         secondText_.assign(text.data(), fields.fractionAt);
@@ -210,10 +235,18 @@ LogInstant StampClock::instantAsWritten(std::string_view line) {
         const char c = text[at];
         if (stamps::isDigit(c) || c == 'Z' || c == '+' || c == '-') return false;
         if (c == ' ' && at + 1 < text.size()) {
-            // An offset, a zone's name or AM/PM: read whole.
+            // An offset, a zone's name or AM/PM: read whole, but for a word
+            // already found to be none.
             const char d = text[at + 1];
-            if (d == '+' || d == '-' || (d >= 'A' && d <= 'Z') || d == 'a' || d == 'p')
-                return false;
+            if (d == '+' || d == '-') return false;
+            if ((d >= 'A' && d <= 'Z') || d == 'a' || d == 'p') {
+                const std::string_view word = wordAt(text, at + 1);
+                const std::size_t after = at + 1 + word.size();
+                if (after < text.size() && stamps::isDigit(text[after])) return false;
+                if (std::find(wordsNotZones_.begin(), wordsNotZones_.end(), word) ==
+                    wordsNotZones_.end())
+                    return false;
+            }
         }
     }
     taken = form_.wholeLine ? 0 : at + zoneText_.size();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace varrowby {
 
@@ -129,6 +130,7 @@ class StampClock {
     std::string minuteText_;
     std::int64_t minuteSeconds_ = 0;
     std::string zoneText_;  // as written after the seconds and fraction
+    std::vector<std::string> wordsNotZones_;
     // A count of seconds: its text up to the fraction, and the byte after the
     // fraction (the line's end: none).
     std::string secondText_;
