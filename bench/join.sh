@@ -65,6 +65,18 @@ hyperfine -N -w 1 -r "$runs" --export-json merge-null.json \
     -n "sort -m" "bash -c 'LC_ALL=C sort -m -s -k1,1 h1.log h2.log h3.log h4.log > /dev/null'" \
     -n varrowby "bash -c '$VARROWBY --join=time h1.log h2.log h3.log h4.log > /dev/null'" >/dev/null
 
+# The common case: the same stamps without a zone, read as local time (the
+# zone's offset looked up once per minute, and under TZ=Europe/Berlin too).
+for k in 1 2 3 4; do
+    [ -s "l$k.log" ] || sed 's/^\([^ ]*\)Z /\1 /' "h$k.log" > "l$k.log"
+done
+hyperfine -N -w 1 -r "$runs" --export-json merge-local.json \
+    -n "sort -m" "bash -c 'LC_ALL=C sort -m -s -k1,1 l1.log l2.log l3.log l4.log > /dev/null'" \
+    -n varrowby "bash -c 'TZ=Europe/Berlin $VARROWBY --join=time l1.log l2.log l3.log l4.log > /dev/null'" >/dev/null
+hyperfine -N -w 1 -r "$runs" --export-json merge-local-vs-z.json \
+    -n "with Z" "bash -c 'TZ=Europe/Berlin $VARROWBY --join=time h1.log h2.log h3.log h4.log > /dev/null'" \
+    -n "zone-less" "bash -c 'TZ=Europe/Berlin $VARROWBY --join=time l1.log l2.log l3.log l4.log > /dev/null'" >/dev/null
+
 print_ratio "vertical 4 x 100 MB vs cat" vertical.json "<= 1.1"
 print_ratio "horizontal 4 x 2 M lines vs paste -d," horizontal.json "<= 0.6"
 print_ratio "merge by time 4 x 2 M lines vs sort -m" merge.json "<= 0.8"
@@ -75,6 +87,8 @@ print_ratio "command line, 4 x .bz2 vs bzcat" cli-bzcat.json "<= 1.1"
 print_ratio "command line, 4 x .xz vs xzcat" cli-xzcat.json "<= 1.1"
 print_ratio "command line, 4 x .zst vs zstdcat" cli-zstdcat.json "<= 1.1"
 print_ratio "merge by time vs sort -m, both to /dev/null" merge-null.json "<= 0.7"
+print_ratio "merge, zone-less local stamps vs sort -m" merge-local.json "<= 0.6"
+print_ratio "merge, zone-less vs the same lines with Z" merge-local-vs-z.json "<= 1.1"
 
 input=$(du -cb h?.log | tail -1 | cut -f1)
 peak_kb=$(/usr/bin/time -f %M "$BENCH_BIN/varrowby-join-bench" horizontal , out-h.log h1.log h2.log h3.log h4.log 2>&1 >/dev/null | tail -1)
