@@ -239,19 +239,25 @@ LogInstant StampClock::instantAsWritten(std::string_view line) {
             // already found to be none.
             const char d = text[at + 1];
             if (d == '+' || d == '-') return false;
-            if ((d >= 'A' && d <= 'Z') || d == 'a' || d == 'p') {
-                const std::string_view word = wordAt(text, at + 1);
-                const std::size_t after = at + 1 + word.size();
-                if (after < text.size() && stamps::isDigit(text[after])) return false;
-                if (std::find(wordsNotZones_.begin(), wordsNotZones_.end(), word) ==
-                    wordsNotZones_.end())
-                    return false;
-            }
+            if (((d >= 'A' && d <= 'Z') || d == 'a' || d == 'p') && !followedByWordNotZone(text, at + 1))
+                return false;
         }
     }
     taken = form_.wholeLine ? 0 : at + zoneText_.size();
     instant = {minuteSeconds_ + second, nanoseconds};
     return true;
+}
+
+// One of the words known to be no zone stands whole at `at` (neither a letter
+// nor a digit follows it).
+bool StampClock::followedByWordNotZone(std::string_view text, std::size_t at) const {
+    for (const std::string& word : wordsNotZones_) {
+        const std::size_t end = at + word.size();
+        if (end <= text.size() && std::memcmp(text.data() + at, word.data(), word.size()) == 0 &&
+            (end == text.size() || !(stamps::isLetter(text[end]) || stamps::isDigit(text[end]))))
+            return true;
+    }
+    return false;
 }
 
 void StampClock::rememberText(std::string_view text, std::size_t taken) {

@@ -99,6 +99,7 @@ class StampClock {
     LogInstant instant(const StampFields& fields);
     std::int64_t localOffset(std::int64_t minute, int namedZone, std::int64_t localSeconds);
     void rememberText(std::string_view text, std::size_t taken);
+    bool followedByWordNotZone(std::string_view text, std::size_t at) const;
     // The fast paths give the instant through `instant` rather than an
     // optional: one built in memory and copied whole stalls the line's read.
     bool sameMinute(std::string_view text, std::size_t& taken, LogInstant& instant) const;
