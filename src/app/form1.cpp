@@ -13,6 +13,7 @@
 #include "platform/progress_text.h"
 #include "samples/add_samples.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -80,12 +81,15 @@ void Form1::connectHandlers() {
     connect(PushButton8, &QPushButton::clicked, this, &Form1::PushButton8_Click);
     connect(Text2, &QLineEdit::textChanged, this, &Form1::Text2_Change);
     connect(PushButton2, &QPushButton::clicked, this, &Form1::PushButton2_Click);
+    connect(ResetChoices, &QPushButton::clicked, this, &Form1::mnuResetChoices_Click);
+    // The menu's stand-ins for the separator options follow them.
+    connect(separatorGroup, &QButtonGroup::buttonToggled, this, [this] { updateMenus(); });
 }
 
 void Form1::setUpPointerFeedback() {
     pointerFeedback_ = std::make_unique<PointerFeedback>(pointer_);
     for (QWidget* button : {PushButton1, PushButton2, PushButton3, PushButton4, PushButton5,
-                            PushButton6, PushButton7, PushButton8})
+                            PushButton6, PushButton7, PushButton8, ResetChoices})
         pointerFeedback_->showHandOver(button);
     const QList<QWidget*> arrowControls = {ClientArea, Frame1,  Frame2,  Frame4,  Option1,
                                            Option2,    Option3, Option4, Option5, Option6,
@@ -236,7 +240,7 @@ void Form1::PushButton2_Click() {
     const QList<QWidget*> frozen = {Option1,     Option2,     Option8,     Option3,     Option4,
                                     Option5,     Option6,     Option7,     Text1,       Text2,
                                     PushButton8, PushButton1, PushButton3, PushButton4, PushButton5,
-                                    PushButton6, PushButton7};
+                                    PushButton6, PushButton7, ResetChoices};
     QList<bool> wasEnabled;
     for (QWidget* control : frozen) {
         wasEnabled << control->isEnabled();

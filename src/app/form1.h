@@ -17,6 +17,7 @@ class QAction;
 class QButtonGroup;
 class QMenuBar;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -84,6 +85,10 @@ class Form1 : public QWidget {
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    // Under the progress area while a Join menu choice differs from its
+    // default: the choices, and a button that sets them all back.
+    QLabel* ChoicesLine = nullptr;
+    QPushButton* ResetChoices = nullptr;
     // The direction and the separator each form one exclusive group, as their frames show.
     QButtonGroup* directionGroup = nullptr;
     QButtonGroup* separatorGroup = nullptr;
@@ -138,7 +143,9 @@ class Form1 : public QWidget {
     void mnuManual_Click();
     void mnuAbout_Click();
     void mnuQuit_Click();
+    void mnuResetChoices_Click();
     void storeChoice(const std::function<void()>& change);
+    void showChoicesLine();
 
     // Join options, output folder and the join itself.
     SeparatorControls separatorControls() const;
@@ -152,6 +159,9 @@ class Form1 : public QWidget {
     void Text1_Change();
     void Text2_Change();
     void storeTextBox(const QString& key, const QString& text, const QString& procedure);
+
+    static constexpr int kChoicesRowHeight = 32;
+    int laidOutHeight_ = 0;  // the client area without the choices line
 
     const Platform platform_;
     ProgramSettings settings_;

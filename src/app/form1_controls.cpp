@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -137,17 +138,28 @@ void Form1::buildControls() {
     ProgressBar1->setAlignment(Qt::AlignCenter);
     ProgressBar1->setFormat(idleProgressText());
 
+    // The choices line's row, below the laid-out controls; shown only while
+    // a choice differs from its default (see showChoicesLine).
+    laidOutHeight_ = ClientArea->height();
+    ChoicesLine = place(new QLabel(client), "ChoicesLine", twips(120, 9045, 6600, 405));
+    ChoicesLine->setTextFormat(Qt::PlainText);
+    ResetChoices =
+        pushButton(client, "ResetChoices", tr("Reset"), twips(6840, 9045, 1080, 405));
+    ResetChoices->setToolTip(tr("Sets the Join menu's choices back to their defaults."));
+    ChoicesLine->hide();
+    ResetChoices->hide();
+
     setTabOrder();
     new FocusRing(ClientArea);
     buildMenus();
 }
 
 void Form1::setTabOrder() {
-    // Keyboard order as laid out; the tab option leads its frame.
-    const QList<QWidget*> order = {ListView1,   Option1,     Option2,     Option8,     Option7,
-                                   Option3,     Option4,     Option5,     Option6,     Text1,
-                                   PushButton4, PushButton5, PushButton1, PushButton3, PushButton2,
-                                   PushButton6, PushButton7, Text2,       PushButton8};
+    // Keyboard order as laid out: top to bottom, left to right.
+    const QList<QWidget*> order = {ListView1,   PushButton4, PushButton5, PushButton1,  PushButton3,
+                                   PushButton6, PushButton7, Option1,     Option2,      Option8,
+                                   Option3,     Option4,     Option5,     Option6,      Text1,
+                                   Option7,     Text2,       PushButton8, PushButton2,  ResetChoices};
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 

@@ -5,11 +5,13 @@
 #include "app/form1.h"
 #include "join/window/start_joining.h"
 #include "platform/files/program_files.h"
+#include "platform/program_version.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -48,12 +50,55 @@ void Form1::buildMenus() {
     file->addSeparator();
     addAction(file, "mnuQuit", tr("Quit"), QKeySequence(tr("Ctrl+Q")), &Form1::mnuQuit_Click);
 
+    // The list's commands, as its buttons and keys give them.
+    QMenu* edit = MenuBar1->addMenu(tr("&Edit"));
+    addAction(edit, "mnuClearList", tr("Clear List"), {}, &Form1::PushButton6_Click);
+    addAction(edit, "mnuLoadSamples", tr("Load Sample Files"), {}, &Form1::PushButton7_Click);
+    edit->addSeparator();
+    addAction(edit, "mnuMoveUp", tr("Move Up"), QKeySequence(Qt::CTRL | Qt::Key_Up),
+              &Form1::PushButton4_Click);
+    addAction(edit, "mnuMoveDown", tr("Move Down"), QKeySequence(Qt::CTRL | Qt::Key_Down),
+              &Form1::PushButton5_Click);
+
     QMenu* join = MenuBar1->addMenu(tr("&Join"));
     addAction(join, "mnuStart", tr("Start Joining"), QKeySequence(tr("Ctrl+Return")),
               &Form1::PushButton2_Click);
     // Escape is the window's own key (it also stops a search): shown, not bound.
     addAction(join, "mnuStop", tr("Stop") + QStringLiteral("\t") + tr("Esc"), {},
               &Form1::mnuStop_Click);
+    join->addSeparator();
+    // The direction and the separator: entries that stand for the option
+    // buttons and click them, so that both stay in step.
+    const auto optionEntries = [this](QMenu* menu, const char* groupName,
+                                      const QList<std::pair<const char*, QString>>& entries,
+                                      const QList<QRadioButton*>& options) {
+        auto* group = new QActionGroup(menu);
+        group->setObjectName(QString::fromLatin1(groupName));
+        for (qsizetype k = 0; k < entries.size(); ++k) {
+            QAction* entry = menu->addAction(entries[k].second);
+            entry->setObjectName(QString::fromLatin1(entries[k].first));
+            entry->setCheckable(true);
+            group->addAction(entry);
+            QRadioButton* option = options[k];
+            connect(entry, &QAction::triggered, option, [option] {
+                if (option->isEnabled() && !option->isChecked()) option->click();
+            });
+        }
+    };
+    optionEntries(join, "mnuDirections",
+                  {{"mnuVertical", tr("One File After Another")},
+                   {"mnuHorizontal", tr("Files Side by Side")},
+                   {"mnuByTime", tr("Entries Merged by Time")}},
+                  {Option1, Option2, Option8});
+    QMenu* separators = join->addMenu(tr("Separator"));
+    separators->setObjectName(QStringLiteral("mnuSeparators"));
+    optionEntries(separators, "mnuSeparatorGroup",
+                  {{"mnuSeparatorNone", tr("None")},
+                   {"mnuSeparatorSpace", tr("Space")},
+                   {"mnuSeparatorComma", tr("Comma")},
+                   {"mnuSeparatorCustom", tr("Custom, as Typed")},
+                   {"mnuSeparatorTab", tr("Tab")}},
+                  {Option3, Option4, Option5, Option6, Option7});
     join->addSeparator();
     addAction(join, "mnuLabel", tr("Label Each Line With Its File"), {}, &Form1::mnuLabel_Click)
         ->setCheckable(true);
@@ -71,19 +116,13 @@ void Form1::buildMenus() {
     addAction(join, "mnuOutputName", tr("Output File Name…"), {}, &Form1::mnuOutputName_Click);
     addAction(join, "mnuTimePattern", tr("Timestamp Pattern…"), {}, &Form1::mnuTimePattern_Click)
         ->setCheckable(true);
+    join->addSeparator();
+    addAction(join, "mnuResetChoices", tr("Reset These Choices"), {},
+              &Form1::mnuResetChoices_Click);
 
     QMenu* help = MenuBar1->addMenu(tr("&Help"));
     addAction(help, "mnuManual", tr("Manual"), QKeySequence::HelpContents, &Form1::mnuManual_Click);
     addAction(help, "mnuAbout", tr("About Varrowby"), {}, &Form1::mnuAbout_Click);
-
-    // The list's own keys: Ctrl+Up and Ctrl+Down move the selected entry.
-    auto* moveUp = new QAction(this);
-    moveUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
-    connect(moveUp, &QAction::triggered, this, &Form1::PushButton4_Click);
-    auto* moveDown = new QAction(this);
-    moveDown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
-    connect(moveDown, &QAction::triggered, this, &Form1::PushButton5_Click);
-    addActions({moveUp, moveDown});
 
     // The window grows by the menu bar; the client area keeps its size.
     setFixedSize(ClientArea->width(), ClientArea->height() + MenuBar1->sizeHint().height());
@@ -98,9 +137,23 @@ void Form1::updateMenus() {
                                     : Option8->isChecked() ? JoinDirection::ByTime
                                                            : JoinDirection::Vertical;
     const bool idle = !running_ && !JoinBusy;
-    for (const char* name :
-         {"mnuAddFiles", "mnuAddAll", "mnuStart", "mnuCrLf", "mnuLf", "mnuOutputName"})
+    for (const char* name : {"mnuAddFiles", "mnuAddAll", "mnuStart", "mnuCrLf", "mnuLf",
+                             "mnuOutputName", "mnuResetChoices"})
         action(name)->setEnabled(idle);
+    // Entries that stand for a control are offered as the control is.
+    const QList<std::pair<const char*, QAbstractButton*>> standIns = {
+        {"mnuClearList", PushButton6},      {"mnuLoadSamples", PushButton7},
+        {"mnuMoveUp", PushButton4},         {"mnuMoveDown", PushButton5},
+        {"mnuVertical", Option1},           {"mnuHorizontal", Option2},
+        {"mnuByTime", Option8},             {"mnuSeparatorNone", Option3},
+        {"mnuSeparatorSpace", Option4},     {"mnuSeparatorComma", Option5},
+        {"mnuSeparatorCustom", Option6},    {"mnuSeparatorTab", Option7}};
+    for (const auto& [name, control] : standIns) {
+        action(name)->setEnabled(idle && control->isEnabled());
+        if (auto* option = qobject_cast<QRadioButton*>(control))
+            action(name)->setChecked(option->isChecked());
+    }
+    action("mnuResetChoices")->setEnabled(idle && !choices_.summary().isEmpty());
     action("mnuStop")->setEnabled(!idle);
     action("mnuLabel")->setEnabled(idle && JoinChoices::labelsApply(direction));
     for (const char* name : {"mnuTimeWindow", "mnuTimePattern"})
@@ -111,6 +164,7 @@ void Form1::updateMenus() {
     action("mnuTimeWindow")->setChecked(choices_.timeWindowed());
     action("mnuTimePattern")->setChecked(!choices_.timePattern.isEmpty());
     action(choices_.lfLineEnds ? "mnuLf" : "mnuCrLf")->setChecked(true);
+    showChoicesLine();
 }
 
 void Form1::mnuOpenResult_Click() {
@@ -176,6 +230,25 @@ void Form1::mnuTimePattern_Click() {
 
 // The README beside a program run from its build folder; the installed
 // manual page otherwise.
+void Form1::mnuResetChoices_Click() {
+    storeChoice([this] { choices_.reset(settings_); });
+}
+
+// The Join menu's choices that differ from their defaults, in one line under
+// the progress area: none of them works out of sight.
+void Form1::showChoicesLine() {
+    const QString summary = choices_.summary();
+    const bool shown = !summary.isEmpty();
+    // A line too long for its place ends in "…"; its tip shows it whole.
+    ChoicesLine->setText(
+        ChoicesLine->fontMetrics().elidedText(summary, Qt::ElideRight, ChoicesLine->width()));
+    ChoicesLine->setToolTip(summary);
+    ChoicesLine->setVisible(shown);
+    ResetChoices->setVisible(shown);
+    ClientArea->setFixedHeight(laidOutHeight_ + (shown ? kChoicesRowHeight : 0));
+    setFixedSize(ClientArea->width(), ClientArea->height() + MenuBar1->sizeHint().height());
+}
+
 void Form1::mnuManual_Click() {
     ErrorTrap trap(platform_.dialogs, kFormModule + QStringLiteral("mnuManual_Click"));
     const QString readme =
@@ -192,8 +265,9 @@ void Form1::mnuAbout_Click() {
     platform_.dialogs.message(
         tr("About Varrowby"),
         tr("Varrowby %1\r\rJoins log or text files into one: one after another, side by "
-           "side, or their entries in time order.")
-            .arg(QCoreApplication::applicationVersion()));
+           "side, or their entries in time order.\r\rThe manual: Help, Manual; in a "
+           "terminal, \u201cman varrowby\u201d or \u201cvarrowby --help\u201d.")
+            .arg(programVersion()));
 }
 
 void Form1::mnuQuit_Click() {

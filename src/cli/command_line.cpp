@@ -10,6 +10,7 @@
 #include "platform/files/input_file.h"
 #include "platform/output/replacing_file.h"
 #include "platform/process_limits.h"
+#include "platform/program_version.h"
 #include "platform/signals/signal_policy.h"
 #include "platform/terminal.h"
 
@@ -69,7 +70,7 @@ int followOn(Following& following, JoinedOutput& output, bool inputsLeftOut) {
 int runCommandLine(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("varrowby"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VARROWBY_VERSION));
+    QCoreApplication::setApplicationVersion(programVersion());
 
     std::variant<CommandLineRequest, int> read = readCommandLine(argc, argv);
     if (const int* status = std::get_if<int>(&read)) return *status;

@@ -25,6 +25,8 @@ class CommandLineHost final : public JoinHost {
     void failed(int step, const IoError& error) override;
     void noTimestamps(const QString& shownName, const QByteArray& firstLine) override;
     void stampWarning(const QString& shownName, const StampWarning& warning) override;
+    // Leaving entries out is what --since and --until ask for: not told.
+    void outsideTimeWindow(qint64) override {}
 
     // The inputs that could not be read (each named on standard error).
     int leftOut() const { return leftOut_; }

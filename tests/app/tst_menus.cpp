@@ -1,10 +1,13 @@
 #include "filelist/file_list_view.h"
 #include "platform/file_list.h"
+#include "platform/program_version.h"
 #include "support/fake_platform.h"
 #include "support/files.h"
 #include "support/window_test_main.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
@@ -74,6 +77,8 @@ class TestMenus : public QObject {
         const QString output = f.folder.filePath(QStringLiteral("incident.log"));
         QCOMPARE(f.env.dialogs.messages().size(), 1);
         QVERIFY(f.env.dialogs.messages()[0].contains(output));
+        // Before, at the end of the window (which is not in it) and after.
+        QVERIFY(f.env.dialogs.messages()[0].contains("The time window left out 3 entries."));
         const QByteArray expected =
             commandLine(QStringList{"--join=time", "--label", "--since=2026-12-13T10:00Z",
                                     "--until=2026-12-13 10:00:04Z", "--line-end=lf"} +
@@ -81,6 +86,72 @@ class TestMenus : public QObject {
         QCOMPARE(readFile(output), expected);
         QVERIFY(expected.contains("db.log: 2026-12-13 10:00:02 UTC db one\n"));
         QVERIFY(!expected.contains("before") && !expected.contains("two\n  at"));
+    }
+
+    // The choices that differ from their defaults stand in one line under the
+    // progress area, at once and at the next start; Reset sets them all back.
+    void choicesInSight() {
+        MenuFixture f;
+        const int plainHeight = f.form->height();
+        QVERIFY(!f.form->ChoicesLine->isVisibleTo(f.form.get()));
+        f.form->Option8->click();
+        f.trigger("mnuLabel");
+        f.env.dialogs.timeWindowAnswers << std::pair{QStringLiteral("2026-12-13 10:05"),
+                                                     QStringLiteral("2026-12-13 10:15")};
+        f.trigger("mnuTimeWindow");
+        f.trigger("mnuLf");
+        f.env.dialogs.inputAnswers << QStringLiteral("incident.log");
+        f.trigger("mnuOutputName");
+        const QString line = QStringLiteral(
+            "Labelled \u00b7 2026-12-13 10:05 \u2013 10:15 \u00b7 LF \u00b7 incident.log");
+        QCOMPARE(f.form->ChoicesLine->toolTip(), line);
+        QVERIFY(f.form->ChoicesLine->isVisibleTo(f.form.get()));
+        QVERIFY(f.form->height() > plainHeight);
+        const QRect client = f.form->ClientArea->rect();
+        QVERIFY(client.contains(f.form->ChoicesLine->geometry()));
+        QVERIFY(client.contains(f.form->ResetChoices->geometry()));
+        QVERIFY(f.form->ChoicesLine->geometry().top() > f.form->ProgressBar1->geometry().bottom());
+        // A filter never works out of sight: the next start shows it.
+        auto later = f.env.makeForm();
+        QCOMPARE(later->ChoicesLine->toolTip(), line);
+        QVERIFY(later->ChoicesLine->isVisibleTo(later.get()));
+        later->ResetChoices->click();
+        QVERIFY(!later->ChoicesLine->isVisibleTo(later.get()));
+        QCOMPARE(later->height(), plainHeight);
+        auto fresh = f.env.makeForm();
+        QVERIFY(!fresh->ChoicesLine->isVisibleTo(fresh.get()));
+        QVERIFY(!fresh->MenuBar1->findChild<QAction*>(QStringLiteral("mnuLabel"))->isChecked());
+        fresh->Text2->setText(f.folder.path());
+        FileList(*fresh->ListView1).AddFilesToList(f.inputs);
+        fresh->PushButton2->click();
+        QVERIFY(QFile::exists(f.folder.filePath(QStringLiteral("joined.log"))));
+    }
+
+    // The menus hold the buttons' commands; the direction and the separator
+    // entries and the option buttons stay in step, both ways.
+    void menusStandForTheButtons() {
+        MenuFixture f;
+        FileList list(*f.form->ListView1);
+        list.select(2);
+        f.trigger("mnuMoveUp");
+        QCOMPARE(listEntries(*f.form), (QStringList{f.inputs[1], f.inputs[0]}));
+        f.trigger("mnuMoveDown");
+        QCOMPARE(listEntries(*f.form), f.inputs);
+        QVERIFY(f.action("mnuVertical")->isChecked());
+        QVERIFY(!f.action("mnuSeparatorTab")->isEnabled());
+        f.trigger("mnuHorizontal");
+        QVERIFY(f.form->Option2->isChecked() && f.form->Option7->isEnabled());
+        f.trigger("mnuSeparatorTab");
+        QVERIFY(f.form->Option7->isChecked());
+        f.form->Option5->click();
+        QVERIFY(f.action("mnuSeparatorComma")->isChecked());
+        f.form->Option8->click();
+        QVERIFY(f.action("mnuByTime")->isChecked() && !f.action("mnuHorizontal")->isChecked());
+        QVERIFY(!f.action("mnuSeparatorComma")->isEnabled());
+        f.trigger("mnuClearList");
+        QCOMPARE(f.form->ListView1->topLevelItemCount(), 0);
+        f.trigger("mnuLoadSamples");  // asks whether to show the samples' folder
+        QCOMPARE(f.env.dialogs.texts(ShownDialog::Question).size(), 1);
     }
 
     // A stamp pattern, as --time-format.
@@ -261,7 +332,9 @@ class TestMenus : public QObject {
         QCOMPARE(f.env.shell.openedUrls, QStringList{"man:varrowby(1)"});
         f.trigger("mnuAbout");
         QCOMPARE(f.env.dialogs.messages().size(), 1);
-        QVERIFY(f.env.dialogs.messages()[0].startsWith(QStringLiteral("Varrowby ")));
+        QVERIFY(f.env.dialogs.messages()[0].startsWith(QStringLiteral("Varrowby ") +
+                                                       programVersion()));
+        QVERIFY(f.env.dialogs.messages()[0].contains(QStringLiteral("man varrowby")));
     }
 };
 

@@ -285,11 +285,12 @@ class TestStartup : public QObject {
     void tabOrder() {
         TestPlatform env;
         auto form = env.makeForm();
-        const QStringList expected = {"ListView1",   "Option1",     "Option2",     "Option8",
-                                      "Option7",     "Option3",     "Option4",     "Option5",
-                                      "Option6",     "Text1",       "PushButton4", "PushButton5",
-                                      "PushButton1", "PushButton3", "PushButton2", "PushButton6",
-                                      "PushButton7", "Text2",       "PushButton8"};
+        // Top to bottom, left to right.
+        const QStringList expected = {
+            "ListView1", "PushButton4", "PushButton5", "PushButton1", "PushButton3",
+            "PushButton6", "PushButton7", "Option1", "Option2", "Option8",
+            "Option3", "Option4", "Option5", "Option6", "Text1",
+            "Option7", "Text2", "PushButton8", "PushButton2", "ResetChoices"};
         QStringList order;
         QWidget* w = form->ListView1;
         do {

@@ -63,7 +63,7 @@ const std::vector<StampFormInUse>& readAsAsked(EntryReader& file, const JoinRequ
 // The opened files' entries merged by time into `output`; OutOfOrder as soon
 // as a file gives an entry earlier than the one before it.
 Pass mergeOpened(const std::vector<std::unique_ptr<EntryReader>>& files, JoinedOutput& output,
-                 RunControl& run, HeldReports& reports) {
+                 RunControl& run, HeldReports& reports, qint64& outsideWindow) {
     const TimeWindow& window = run.window;
     EntryQueue next(files.size());
     for (size_t k = 0; k < files.size(); ++k)
@@ -77,6 +77,7 @@ Pass mergeOpened(const std::vector<std::unique_ptr<EntryReader>>& files, JoinedO
         // Records of a round keep the entries outside the window too, as
         // empty ones, entry for entry.
         const bool kept = !window.bounded() || window.holds(file.time());
+        outsideWindow += kept ? 0 : 1;
         if (output.writesRecords()) output.beginRecord(file.time());
         const AfterEntry entry = file.write(output, kept);
         if (output.writesRecords()) output.endRecord();
@@ -161,8 +162,11 @@ JoinOutcome mergeFilesByTime(JoinedOutput& output, RunControl& run, int first, i
 
     for (bool sorted = !mayTakeBack;; sorted = true) {
         HeldReports reports(run.host, !sorted);
-        switch (mergeOpened(files, output, run, reports)) {
-            case Pass::Written: return JoinOutcome::Written;
+        qint64 outsideWindow = 0;
+        switch (mergeOpened(files, output, run, reports, outsideWindow)) {
+            case Pass::Written:
+                if (outsideWindow > 0) run.host.outsideTimeWindow(outsideWindow);
+                return JoinOutcome::Written;
             case Pass::Cancelled: return JoinOutcome::Cancelled;
             case Pass::Failed: return JoinOutcome::Failed;
             case Pass::OutOfOrder: break;

@@ -52,6 +52,9 @@ class JoinHost {
     // What the merge by time had to assume to read a file's stamps: said once
     // per file and kind, so that no guess is silent.
     virtual void stampWarning(const QString& shownName, const StampWarning& warning) = 0;
+    // Entries of the merge by time that the time window left out, told once
+    // the entries it kept were written.
+    virtual void outsideTimeWindow(qint64 entries) = 0;
 };
 
 }  // namespace varrowby

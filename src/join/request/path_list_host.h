@@ -33,8 +33,11 @@ class PathListHost : public JoinHost {
                         stampWarningText(warning, QStringLiteral("give a pattern"));
     }
 
+    void outsideTimeWindow(qint64 entries) override { outsideWindow += entries; }
+
     QStringList paths;
     QStringList failures;
+    qint64 outsideWindow = 0;
     QStringList stampless;
     QStringList warnings;
 };

@@ -76,6 +76,33 @@ void JoinChoices::save(ProgramSettings& settings) const {
     settings.save(settings::kTimePattern, timePattern);
 }
 
+QString JoinChoices::summary() const {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("JoinChoices", text);
+    };
+    QStringList parts;
+    if (label) parts << tr("Labelled");
+    if (!since.isEmpty() && !until.isEmpty()) {
+        // One day's window names its date once: "2026-12-13 10:05 – 10:15".
+        const qsizetype blank = since.indexOf(QLatin1Char(' '));
+        const bool sameDay = blank > 0 && until.startsWith(since.left(blank + 1));
+        parts << since + QStringLiteral(" \u2013 ") + (sameDay ? until.mid(blank + 1) : until);
+    }
+    else if (!since.isEmpty())
+        parts << tr("from %1").arg(since);
+    else if (!until.isEmpty())
+        parts << tr("before %1").arg(until);
+    if (lfLineEnds) parts << tr("LF");
+    if (outputName != JoinChoices().outputName) parts << outputName;
+    if (!timePattern.isEmpty()) parts << tr("pattern %1").arg(timePattern);
+    return parts.join(QStringLiteral(" \u00b7 "));
+}
+
+void JoinChoices::reset(ProgramSettings& settings) {
+    *this = JoinChoices();
+    save(settings);
+}
+
 void JoinChoices::applyTo(JoinRequest& request) const {
     request.lineEnd = lfLineEnds ? QByteArray("\n") : QByteArray("\r\n");
     request.label = label && labelsApply(request.direction);

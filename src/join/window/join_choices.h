@@ -29,6 +29,11 @@ struct JoinChoices {
     void save(ProgramSettings& settings) const;
 
     bool timeWindowed() const { return !since.isEmpty() || !until.isEmpty(); }
+    // The choices that differ from their defaults, in one line
+    // ("Labelled · 10:05 – 10:15 · LF · incident.log"); empty when none does.
+    QString summary() const;
+    // Every choice back to its default, and stored so.
+    void reset(ProgramSettings& settings);
     // Labels go with the vertical join and the merge by time, the time window
     // and the pattern with the merge only, as on the command line.
     static bool labelsApply(JoinDirection direction) { return appliesTo("label", direction); }

@@ -128,6 +128,9 @@ class WorkerHost final : public JoinHost {
     void stampWarning(const QString& shownName, const StampWarning& warning) override {
         onGuiThread([&] { window_.stampWarning(shownName, warning); });
     }
+    void outsideTimeWindow(qint64 entries) override {
+        onGuiThread([&] { window_.outsideTimeWindow(entries); });
+    }
 
     bool stopped() const { return stop.load(std::memory_order_relaxed); }
 

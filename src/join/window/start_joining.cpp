@@ -68,6 +68,7 @@ class WindowHost final : public WindowJoinHost {
                                           QCoreApplication::translate(
                                               "varrowby::Form1", "set a Timestamp Pattern"));
     }
+    void outsideTimeWindow(qint64 entries) override { outsideWindow_ += entries; }
     // An entry that left the list is reported when its turn comes, not ahead.
     bool canBeginAhead(int index) const override { return index <= window_.list.count(); }
     // Entries that could not be read (or had left the list) and were reported.
@@ -76,6 +77,8 @@ class WindowHost final : public WindowJoinHost {
     const QStringList& stampless() const { return stampless_; }
     // What had to be assumed to read the files' stamps, one line each.
     const QStringList& warnings() const { return warnings_; }
+    // Entries the time window left out.
+    qint64 outsideWindow() const { return outsideWindow_; }
 
   private:
     Flow flow() const { return window_.stop.stopped() ? Flow::Stop : Flow::GoOn; }
@@ -86,6 +89,7 @@ class WindowHost final : public WindowJoinHost {
     int leftOut_ = 0;
     QStringList stampless_;
     QStringList warnings_;
+    qint64 outsideWindow_ = 0;
     int percent_ = 0;  // of the bytes to read, read so far
 };
 
@@ -128,8 +132,8 @@ QString stamplessParagraph(const QStringList& names) {
 }
 
 QString doneMessage(const QString& outputPath, int leftOut, int fileCount,
-                    const QStringList& stampless, const QStringList& warnings,
-                    const QStringList& setAside) {
+                    const QStringList& stampless, qint64 outsideWindow,
+                    const QStringList& warnings, const QStringList& setAside) {
     QString text = QCoreApplication::translate("varrowby::Form1", "Done.") +
                    QStringLiteral("\r\r") + outputPath + QStringLiteral("\r\n\r\n") +
                    QCoreApplication::translate("varrowby::Form1", "was created.");
@@ -144,6 +148,14 @@ QString doneMessage(const QString& outputPath, int leftOut, int fileCount,
                 .arg(leftOut)
                 .arg(fileCount);
     if (!stampless.isEmpty()) text += QStringLiteral("\r\n\r\n") + stamplessParagraph(stampless);
+    if (outsideWindow > 0)
+        text += QStringLiteral("\r\n\r\n") +
+                (outsideWindow == 1
+                     ? QCoreApplication::translate("varrowby::Form1",
+                                                   "The time window left out 1 entry.")
+                     : QCoreApplication::translate("varrowby::Form1",
+                                                   "The time window left out %1 entries.")
+                           .arg(outsideWindow));
     if (!warnings.isEmpty())
         text += QStringLiteral("\r\n\r\n") +
                 QCoreApplication::translate("varrowby::Form1", "Stamps read with an assumption:") +
@@ -215,7 +227,7 @@ void PushButton2_Click(JoinWindow& window) {
             const Dialogs::ResultAction action = dialogs.resultMessage(
                 window.applicationTitle,
                 doneMessage(outputPath, host.leftOut(), fileCount, host.stampless(),
-                            host.warnings(), window.choices.setAside));
+                            host.outsideWindow(), host.warnings(), window.choices.setAside));
             window.choices.setAside.clear();  // told once
             trap.step(216, [&] { openResult(window.platform.shell, outputPath, action); });
         }

@@ -1,0 +1,9 @@
+#include "platform/program_version.h"
+
+namespace varrowby {
+
+QString programVersion() {
+    return QStringLiteral(VARROWBY_VERSION);
+}
+
+}  // namespace varrowby

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace varrowby {
+
+// The program's version, as `varrowby --version` prints it and About shows it.
+QString programVersion();
+
+}  // namespace varrowby
