@@ -9,11 +9,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace varrowby {
@@ -29,6 +29,25 @@ QWidget* activeWindow() {
 QString withLineBreaks(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// A prompt or an explanation above the fields: wrapped at a width that keeps
+// its dialog inside a 1024 x 768 screen, whatever the language.
+QLabel* wrappedNote(const QString& text, QWidget* parent) {
+    auto* note = new QLabel(withLineBreaks(text), parent);
+    note->setObjectName(QStringLiteral("prompt"));
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    constexpr int kNoteWidth = 520;
+    note->setFixedWidth(kNoteWidth);
+    return note;
+}
+
+QDialogButtonBox* okCancel(QDialog& dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
 }
 
 }  // namespace
@@ -53,10 +72,17 @@ void QtDialogs::reportError(const QString& text) {
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& title,
                             const QString& defaultAnswer) {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(activeWindow(), title, withLineBreaks(prompt),
-                                                 QLineEdit::Normal, defaultAnswer, &ok);
-    return ok ? answer : QString();
+    QDialog dialog(activeWindow());
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(wrappedNote(prompt, &dialog));
+    auto* answer = new QLineEdit(defaultAnswer, &dialog);
+    answer->setObjectName(QStringLiteral("answer"));
+    layout->addWidget(answer);
+    layout->addWidget(okCancel(dialog));
+    answer->setFocus();
+    return dialog.exec() == QDialog::Accepted ? answer->text() : QString();
 }
 
 QString openFileResultText(const QStringList& paths) {
@@ -109,9 +135,8 @@ bool QtDialogs::askTimeWindow(const QString& title, const QString& explanation, 
     QDialog dialog(activeWindow());
     dialog.setWindowTitle(title);
     auto* form = new QFormLayout(&dialog);
-    auto* note = new QLabel(withLineBreaks(explanation), &dialog);
-    note->setWordWrap(true);
-    form->addRow(note);
+    form->setSizeConstraint(QLayout::SetFixedSize);
+    form->addRow(wrappedNote(explanation, &dialog));
     auto* from = new QLineEdit(since, &dialog);
     auto* to = new QLineEdit(until, &dialog);
     for (QLineEdit* field : {from, to})
@@ -119,11 +144,8 @@ bool QtDialogs::askTimeWindow(const QString& title, const QString& explanation, 
     from->setObjectName(QStringLiteral("since"));
     to->setObjectName(QStringLiteral("until"));
     form->addRow(QCoreApplication::translate("QtDialogs", "From:"), from);
-    form->addRow(QCoreApplication::translate("QtDialogs", "Until:"), to);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
+    form->addRow(QCoreApplication::translate("QtDialogs", "Before:"), to);
+    form->addRow(okCancel(dialog));
     if (dialog.exec() != QDialog::Accepted) return false;
     since = from->text().trimmed();
     until = to->text().trimmed();

@@ -173,11 +173,12 @@ class TestMenus : public QObject {
                             "13|12|2026 at 10h00m04 a\r\n"));
     }
 
-    // Answers that cannot be used are refused with a box; the choice stays.
+    // An answer that cannot be used brings its dialog back with what was
+    // typed and why; Cancel then leaves the choice as it was.
     void badAnswersRefused_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("reason");
         QTest::newRow("a day the month does not have")
             << "mnuTimeWindow"
             << "2026-02-31"
@@ -197,18 +198,37 @@ class TestMenus : public QObject {
     void badAnswersRefused() {
         QFETCH(QString, entry);
         QFETCH(QString, answer);
-        QFETCH(QString, message);
+        QFETCH(QString, reason);
         MenuFixture f;
         f.form->Option8->click();
+        const bool window = entry == QStringLiteral("mnuTimeWindow");
+        const QString until = answer == QStringLiteral("now") ? QStringLiteral("-1h") : QString();
         f.env.dialogs.inputAnswers << answer;
-        f.env.dialogs.timeWindowAnswers << std::pair{
-            answer, answer == QStringLiteral("now") ? QStringLiteral("-1h") : QString()};
+        f.env.dialogs.timeWindowAnswers << std::pair{answer, until};
         f.trigger(qPrintable(entry));
-        QCOMPARE(f.env.dialogs.messages(), QStringList{message});
+        QCOMPARE(f.env.dialogs.shown.size(), 2);
+        QCOMPARE(f.env.dialogs.shown[0].kind, f.env.dialogs.shown[1].kind);
+        QVERIFY2(f.env.dialogs.shown[1].text.startsWith(reason + QStringLiteral("\r\r") +
+                                                         f.env.dialogs.shown[0].text),
+                 qPrintable(f.env.dialogs.shown[1].text));
+        if (window)
+            QCOMPARE(f.env.dialogs.lastTimeWindowShown, (std::pair{answer, until}));
+        else
+            QCOMPARE(f.env.dialogs.lastInputDefault, answer);
+        QVERIFY(f.env.dialogs.messages().isEmpty());
         QVERIFY(!f.action("mnuTimeWindow")->isChecked());
         QVERIFY(!f.action("mnuTimePattern")->isChecked());
-        f.trigger("mnuStart");
-        QVERIFY(QFile::exists(f.folder.filePath(QStringLiteral("joined.log"))));
+        QVERIFY(!f.form->ChoicesLine->isVisibleTo(f.form.get()));
+        // Answered well the second time, it is taken.
+        f.env.dialogs.shown.clear();
+        f.env.dialogs.inputAnswers << answer << QStringLiteral("%Y-%m-%d %H:%M:%S");
+        f.env.dialogs.timeWindowAnswers << std::pair{answer, until}
+                                        << std::pair{QStringLiteral("2026-12-13"), QString()};
+        if (entry == QStringLiteral("mnuOutputName"))
+            f.env.dialogs.inputAnswers.last() = QStringLiteral("incident.log");
+        f.trigger(qPrintable(entry));
+        QCOMPARE(f.env.dialogs.shown.size(), 2);
+        QVERIFY(f.form->ChoicesLine->isVisibleTo(f.form.get()));
     }
 
     // A stored choice is checked when it is read, as when it was typed: one

@@ -4,6 +4,7 @@
 #include "join/stamps/stamp_text.h"
 #include "join/stamps/zones.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace varrowby {
@@ -58,15 +59,29 @@ std::optional<qint64> unitNanoseconds(const QString& unit) {
     return std::nullopt;
 }
 
+}  // namespace
+
+QStringList relativeDayWords() {
+    return {QCoreApplication::translate("TimeBound", "now"),
+            QCoreApplication::translate("TimeBound", "today"),
+            QCoreApplication::translate("TimeBound", "yesterday")};
+}
+
+namespace {
+
 constexpr double kTenThousandYearsMs = 10000 * 366 * 86400e3;
 
 // A time counted back from `now`: the named days, "-AMOUNT UNIT" or "AMOUNT UNIT ago".
 std::optional<LogInstant> relativeBound(const QString& text, const QDateTime& now) {
     const QString t = text.trimmed().toLower();
-    if (t == QStringLiteral("now")) return instantOf(now);
-    if (t == QStringLiteral("today")) return instantOf(QDateTime(now.date(), QTime(0, 0)));
-    if (t == QStringLiteral("yesterday"))
-        return instantOf(QDateTime(now.date().addDays(-1), QTime(0, 0)));
+    // The named days in English, and in the user's language where it has them.
+    const QStringList named = relativeDayWords();
+    const auto is = [&](const char* english, qsizetype k) {
+        return t == QLatin1String(english) || t == named[k].toLower();
+    };
+    if (is("now", 0)) return instantOf(now);
+    if (is("today", 1)) return instantOf(QDateTime(now.date(), QTime(0, 0)));
+    if (is("yesterday", 2)) return instantOf(QDateTime(now.date().addDays(-1), QTime(0, 0)));
     static const QRegularExpression back(QStringLiteral(
         R"(^(?:-\s*([0-9]+(?:\.[0-9]+)?)\s*([a-z]+)|([0-9]+(?:\.[0-9]+)?)\s*([a-z]+)\s+ago)$)"));
     const QRegularExpressionMatch match = back.match(t);

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace varrowby {
@@ -17,6 +18,10 @@ namespace varrowby {
 // time.
 std::optional<LogInstant> parseTimeBound(const QString& text,
                                          const QDateTime& now = QDateTime::currentDateTime());
+
+// "now", "today" and "yesterday" in the user's language (as the window's
+// translations give them); parseTimeBound reads them beside the English ones.
+QStringList relativeDayWords();
 
 // A length of time with a sign as people type it: "+3s", "-1.5s", "+2h",
 // "250ms", "5 min": its nanoseconds; nothing when the text is not one.

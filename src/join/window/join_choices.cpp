@@ -116,33 +116,36 @@ void JoinChoices::applyTo(JoinRequest& request) const {
         request.stampForms = pattern->asForms("the timestamp pattern");
 }
 
+namespace {
+
+// A prompt shown again after a refused answer leads with the reason.
+QString withReason(const QString& reason, const QString& prompt) {
+    return reason.isEmpty() ? prompt : reason + QStringLiteral("\r\r") + prompt;
+}
+
+}  // namespace
+
 void askTimeWindow(Dialogs& dialogs, const QString& title, JoinChoices& choices,
                    ProgramSettings& settings) {
+    const QString help = QCoreApplication::translate(
+        "JoinChoices",
+        "Only the entries from this date and time, and before that one, are joined when "
+        "merging by time. Leave a field empty for no bound.\r\rWrite a date (2026-12-13), or a "
+        "date and time (2026-12-13 10:15, 2026-12-13T10:15:30.5); local time, or with Z or an "
+        "offset (+01:00); or counted back from now: %1, -1h, -30min, -2d.")
+                             .arg(relativeDayWords().join(QStringLiteral(", ")));
     QString since = choices.since;
     QString until = choices.until;
-    if (!dialogs.askTimeWindow(
-            title,
-            QCoreApplication::translate(
-                "JoinChoices",
-                "Only the entries from this date and time, and before that one, are "
-                "joined when merging by time. Leave a field empty for no bound.\r\r"
-                "Write a date (2026-12-13), or a date and time (2026-12-13 10:15, "
-                "2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00); or counted "
-                "back from "
-                "now: now, today, yesterday, -1h, -30min, -2d."),
-            since, until))
-        return;
-    for (const QString& bound : {since, until}) {
-        if (const QString problem = timeBoundProblem(bound); !problem.isEmpty()) {
-            dialogs.message(title, problem);
-            return;
-        }
-    }
-    if (!since.isEmpty() && !until.isEmpty() &&
-        !(*parseTimeBound(since) < *parseTimeBound(until))) {
-        dialogs.message(title, QCoreApplication::translate(
-                                   "JoinChoices", "The first time must be before the second."));
-        return;
+    // A refused answer comes back as typed, with the reason.
+    for (QString reason;;) {
+        if (!dialogs.askTimeWindow(title, withReason(reason, help), since, until)) return;
+        reason = timeBoundProblem(since);
+        if (reason.isEmpty()) reason = timeBoundProblem(until);
+        if (reason.isEmpty() && !since.isEmpty() && !until.isEmpty() &&
+            !(*parseTimeBound(since) < *parseTimeBound(until)))
+            reason = QCoreApplication::translate("JoinChoices",
+                                                 "The first time must be before the second.");
+        if (reason.isEmpty()) break;
     }
     choices.since = since;
     choices.until = until;
@@ -152,16 +155,14 @@ void askTimeWindow(Dialogs& dialogs, const QString& title, JoinChoices& choices,
 
 void askOutputName(Dialogs& dialogs, const QString& title, JoinChoices& choices,
                    ProgramSettings& settings) {
-    const QString name =
-        dialogs
-            .inputBox(QCoreApplication::translate(
-                          "JoinChoices", "Name of the file the join writes in the output folder:"),
-                      title, choices.outputName)
-            .trimmed();
-    if (name.isEmpty()) return;
-    if (const QString problem = outputNameProblem(name); !problem.isEmpty()) {
-        dialogs.message(title, problem);
-        return;
+    const QString prompt = QCoreApplication::translate(
+        "JoinChoices", "Name of the file the join writes in the output folder:");
+    QString name = choices.outputName;
+    for (QString reason;;) {
+        name = dialogs.inputBox(withReason(reason, prompt), title, name).trimmed();
+        if (name.isEmpty()) return;
+        reason = outputNameProblem(name);
+        if (reason.isEmpty()) break;
     }
     choices.outputName = name;
     settings.save(settings::kOutputName, name);
@@ -177,13 +178,14 @@ void askTimePattern(Dialogs& dialogs, const QString& title, JoinChoices& choices
         "%b month name, %a weekday name, %H hour, %M minute, %S second, %f fraction, "
         "%z offset, %Z zone name, %s seconds since 1970, %j day of the year, %% a percent "
         "sign; a blank matches one or more blanks.");
-    const QString pattern = dialogs.inputBox(prompt, title, choices.timePattern);
-    // The box gives the empty text on Cancel; a lone blank clears the pattern.
-    if (pattern.isEmpty()) return;
-    const QString taken = pattern.trimmed().isEmpty() ? QString() : pattern;
-    if (const QString problem = timePatternProblem(taken); !problem.isEmpty()) {
-        dialogs.message(title, problem);
-        return;
+    QString taken = choices.timePattern;
+    for (QString reason;;) {
+        const QString pattern = dialogs.inputBox(withReason(reason, prompt), title, taken);
+        // The box gives the empty text on Cancel; a lone blank clears the pattern.
+        if (pattern.isEmpty()) return;
+        taken = pattern.trimmed().isEmpty() ? QString() : pattern;
+        reason = timePatternProblem(taken);
+        if (reason.isEmpty()) break;
     }
     choices.timePattern = taken;
     settings.save(settings::kTimePattern, taken);
