@@ -54,7 +54,7 @@ void CommandLineHost::noTimestamps(const QString& shownName, const QByteArray& f
 void CommandLineHost::stampWarning(const QString& shownName, const StampWarning& warning) {
     if (progress_) progress_->clear();
     say(shownName + QStringLiteral(": ") +
-        stampWarningText(warning, QStringLiteral("give --time-format")));
+        stampWarningText(warning, WarningReader::CommandLine));
 }
 
 }  // namespace varrowby

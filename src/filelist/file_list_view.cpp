@@ -29,8 +29,9 @@ FileListView::FileListView(QWidget* parent) : QTreeWidget(parent) {
     header()->setSectionResizeMode(QHeaderView::Interactive);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // A long path is cut off at the column's edge; widening the column shows the rest.
-    setTextElideMode(Qt::ElideNone);
+    // A long path gives up its middle, so that its file name shows; widening
+    // the column shows the rest.
+    setTextElideMode(Qt::ElideMiddle);
 }
 
 bool isLocalFileList(const QMimeData* data) {

@@ -47,9 +47,10 @@ struct MenuFixture {
     }
 };
 
-// What the command line writes for `arguments`.
-QByteArray commandLine(const QStringList& arguments) {
+// What the command line writes for `arguments`, run in `folder`.
+QByteArray commandLine(const QStringList& arguments, const QString& folder = {}) {
     QProcess program;
+    program.setWorkingDirectory(folder);
     program.start(QStringLiteral(VARROWBY_EXECUTABLE), arguments);
     if (!program.waitForFinished(60000) || program.exitCode() != 0)
         qFatal("the command line failed: %s", program.readAllStandardError().constData());
@@ -79,11 +80,13 @@ class TestMenus : public QObject {
         QVERIFY(f.env.dialogs.messages()[0].contains(output));
         // Before, at the end of the window (which is not in it) and after.
         QVERIFY(f.env.dialogs.messages()[0].contains("The time window left out 3 entries."));
+        // The window labels with the file names, which tell these files apart.
         const QByteArray expected =
-            commandLine(QStringList{"--join=time", "--label", "--since=2026-12-13T10:00Z",
-                                    "--until=2026-12-13 10:00:04Z", "--line-end=lf"} +
-                        f.inputs);
+            commandLine({"--join=time", "--label", "--since=2026-12-13T10:00Z",
+                         "--until=2026-12-13 10:00:04Z", "--line-end=lf", "app.log", "db.log"},
+                        f.folder.path());
         QCOMPARE(readFile(output), expected);
+        QVERIFY(expected.startsWith("app.log: "));
         QVERIFY(expected.contains("db.log: 2026-12-13 10:00:02 UTC db one\n"));
         QVERIFY(!expected.contains("before") && !expected.contains("two\n  at"));
     }
@@ -125,6 +128,21 @@ class TestMenus : public QObject {
         FileList(*fresh->ListView1).AddFilesToList(f.inputs);
         fresh->PushButton2->click();
         QVERIFY(QFile::exists(f.folder.filePath(QStringLiteral("joined.log"))));
+    }
+
+    // Labels in the window are as short as tells the listed files apart.
+    void labelsTellTheFilesApart() {
+        MenuFixture f;
+        f.form->PushButton6->click();
+        const QString web1 = writeFile(f.folder.filePath("web1/access.log"), "one\n");
+        const QString web2 = writeFile(f.folder.filePath("web2/access.log"), "two\n");
+        FileList(*f.form->ListView1).AddFilesToList({web1, web2, f.inputs[1]});
+        f.trigger("mnuLabel");
+        f.trigger("mnuStart");
+        const QByteArray joined = readFile(f.folder.filePath(QStringLiteral("joined.log")));
+        QVERIFY2(joined.startsWith("web1/access.log: one\r\nweb2/access.log: two\r\n"
+                                   "db.log: 2026-12-13 10:00:02 UTC db one\r\n"),
+                 joined.constData());
     }
 
     // The menus hold the buttons' commands; the direction and the separator

@@ -3,6 +3,7 @@
 #include "join/input/journal/journal_text.h"
 #include "join/run/run_join.h"
 #include "join/request/path_list_host.h"
+#include "join/request/telling_names.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/test_main.h"
@@ -111,6 +112,32 @@ class TestJoinEngine : public QObject {
         const std::vector<FollowedEntry> out = due(read + wait);
         QCOMPARE(out.size(), std::size_t(1));
         QCOMPARE(out[0].bytes, QByteArray("2026-12-13T10:00:05Z a2\n"));
+    }
+
+    // The window's labels: the shortest tails of the paths that tell the
+    // listed files apart.
+    void tellingNames_data() {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("names differ") << QStringList{"/var/log/syslog", "/srv/db/postgres.log"}
+                                      << QStringList{"syslog", "postgres.log"};
+        QTest::newRow("one name in two folders")
+            << QStringList{"/srv/web1/access.log", "/srv/web2/access.log", "/srv/db/pg.log"}
+            << QStringList{"web1/access.log", "web2/access.log", "pg.log"};
+        QTest::newRow("folders of one name too")
+            << QStringList{"/a/log/x.log", "/b/log/x.log", "/b/y.log"}
+            << QStringList{"a/log/x.log", "b/log/x.log", "y.log"};
+        QTest::newRow("a name alone beside a path")
+            << QStringList{"x.log", "/srv/x.log"} << QStringList{"x.log", "srv/x.log"};
+        QTest::newRow("one path twice")
+            << QStringList{"/a/x.log", "/a/x.log"} << QStringList{"x.log", "x.log"};
+        QTest::newRow("from the root") << QStringList{"/x.log", "/a/x.log"}
+                                       << QStringList{"/x.log", "a/x.log"};
+    }
+    void tellingNames() {
+        QFETCH(QStringList, paths);
+        QFETCH(QStringList, names);
+        QCOMPARE(varrowby::tellingNames(paths), names);
     }
 
     void golden_data() {

@@ -9,7 +9,9 @@ QByteArray inputLabel(const JoinRequest& request, const InputName& file, int ind
     const bool standardInput = request.dashIsStandardInput && file.native == "-";
     const bool journal = file.native.startsWith(kJournalInput);
     const QByteArray unit = journal ? file.native.mid(kJournalInput.size()) : QByteArray();
-    QByteArray name = standardInput    ? QByteArray("(standard input)")
+    const bool named = index >= 1 && size_t(index) <= request.labelNames.size();
+    QByteArray name = named            ? request.labelNames[size_t(index - 1)]
+                      : standardInput  ? QByteArray("(standard input)")
                       : !journal       ? file.native
                       : unit.isEmpty() ? QByteArray("journal")
                                        : unit;

@@ -51,6 +51,10 @@ struct JoinRequest {
     // The labels go to a terminal: a name that holds control characters or
     // bytes that are not text is shown quoted, as messages show it.
     bool labelsForTerminal = false;
+    // The names labels give the files, by their place in the list (from 1),
+    // where they are not the names as given (the window's shortest telling
+    // tails of the paths).
+    std::vector<QByteArray> labelNames;
     TimeWindow timeWindow;
     // The forms the merge by time tries on each file, and on some files
     // (by their place in the list, from 1) forms of their own.

@@ -30,7 +30,7 @@ class PathListHost : public JoinHost {
     }
     void stampWarning(const QString& shownName, const StampWarning& warning) override {
         warnings << shownName + QStringLiteral(": ") +
-                        stampWarningText(warning, QStringLiteral("give a pattern"));
+                        stampWarningText(warning, WarningReader::CommandLine);
     }
 
     void outsideTimeWindow(qint64 entries) override { outsideWindow += entries; }

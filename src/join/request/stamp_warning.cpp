@@ -4,25 +4,30 @@
 
 namespace varrowby {
 
-namespace {
-QString tr(const char* text) {
-    return QCoreApplication::translate("varrowby::StampWarning", text);
-}
-}  // namespace
-
-QString stampWarningText(const StampWarning& warning, const QString& patternHint) {
+QString stampWarningText(const StampWarning& warning, WarningReader reader) {
     switch (warning.kind) {
         case StampWarning::Kind::UnknownZone:
-            return tr("zone %1 not known; read as local time").arg(warning.zone);
+            return QCoreApplication::translate("StampWarning",
+                                               "zone %1 not known; read as local time")
+                .arg(warning.zone);
         case StampWarning::Kind::MonthFirstGuessed:
-            return tr("day and month could not be told apart; read as month/day");
+            return QCoreApplication::translate(
+                "StampWarning", "day and month could not be told apart; read as month/day");
         case StampWarning::Kind::DayFirstGuessed:
-            return tr("day and month could not be told apart; read as day/month");
+            return QCoreApplication::translate(
+                "StampWarning", "day and month could not be told apart; read as day/month");
         case StampWarning::Kind::FarFromChange:
-            return tr("stamps read as %1 … %2, more than a year from the file's last change "
-                      "(%3); %4 if this is wrong")
+            return (reader == WarningReader::Window
+                        ? QCoreApplication::translate(
+                              "StampWarning",
+                              "stamps read as %1 … %2, more than a year from the file's last "
+                              "change (%3); set a Timestamp Pattern if this is wrong")
+                        : QCoreApplication::translate(
+                              "StampWarning",
+                              "stamps read as %1 … %2, more than a year from the file's last "
+                              "change (%3); give --time-format if this is wrong"))
                 .arg(warning.first.toString(Qt::ISODate), warning.last.toString(Qt::ISODate),
-                     warning.changed.toString(Qt::ISODate), patternHint);
+                     warning.changed.toString(Qt::ISODate));
     }
     return {};
 }

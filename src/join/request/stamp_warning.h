@@ -18,9 +18,13 @@ struct StampWarning {
     QDate first, last, changed;
 };
 
-// The warning as a sentence after the file's name; `patternHint` says how to
-// give a pattern ("give --time-format") where a pattern would help.
-QString stampWarningText(const StampWarning& warning, const QString& patternHint);
+// Where a warning is read: it says how to give a pattern there, where one
+// would help (--time-format, or the Join menu's Timestamp Pattern).
+enum class WarningReader { CommandLine, Window };
+
+// The warning as a sentence after the file's name, in the user's language
+// where the window has it.
+QString stampWarningText(const StampWarning& warning, WarningReader reader);
 
 // A file's first line as a warning quotes it: at most 80 bytes, control
 // characters shown as "?".

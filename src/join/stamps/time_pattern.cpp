@@ -4,6 +4,7 @@
 #include "join/stamps/stamp_text.h"
 #include "join/stamps/zones.h"
 
+#include <QCoreApplication>
 #include <string_view>
 
 namespace varrowby {
@@ -22,7 +23,7 @@ std::optional<TimePattern> TimePattern::compile(const std::string& pattern, QStr
             continue;
         }
         if (++at == pattern.size()) {
-            error = QStringLiteral("the time format ends in a lone %");
+            error = QCoreApplication::translate("TimePattern", "the time format ends in a lone %");
             return std::nullopt;
         }
         const char d = pattern[at];
@@ -31,8 +32,9 @@ std::optional<TimePattern> TimePattern::compile(const std::string& pattern, QStr
             continue;
         }
         if (std::string_view("YymdebaHMSfzZsj").find(d) == std::string_view::npos) {
-            error = QStringLiteral("unknown directive %") + QChar(d) +
-                    QStringLiteral(" in the time format");
+            error = QCoreApplication::translate("TimePattern",
+                                                "unknown directive %1 in the time format")
+                        .arg(QLatin1Char('%') + QChar(d));
             return std::nullopt;
         }
         if (std::string_view("Yymdebjs").find(d) != std::string_view::npos) hasDate = true;
@@ -41,8 +43,8 @@ std::optional<TimePattern> TimePattern::compile(const std::string& pattern, QStr
         compiled.pieces_.push_back({d, {}});
     }
     if (!hasDate) {
-        error =
-            QStringLiteral("the time format has no date part (%Y, %y, %m, %d, %e, %b, %j or %s)");
+        error = QCoreApplication::translate(
+            "TimePattern", "the time format has no date part (%Y, %y, %m, %d, %e, %b, %j or %s)");
         return std::nullopt;
     }
     return compiled;

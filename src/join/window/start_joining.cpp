@@ -1,5 +1,6 @@
 #include "join/window/start_joining.h"
 
+#include "join/request/telling_names.h"
 #include "join/run/run_join.h"
 #include "join/window/join_thread.h"
 #include "platform/files/path_routines.h"
@@ -64,9 +65,7 @@ class WindowHost final : public WindowJoinHost {
     }
     void stampWarning(const QString& path, const StampWarning& warning) override {
         warnings_ << GetFileName(path) + QStringLiteral(": ") +
-                         stampWarningText(warning,
-                                          QCoreApplication::translate(
-                                              "varrowby::Form1", "set a Timestamp Pattern"));
+                         stampWarningText(warning, WarningReader::Window);
     }
     void outsideTimeWindow(qint64 entries) override { outsideWindow_ += entries; }
     // An entry that left the list is reported when its turn comes, not ahead.
@@ -109,6 +108,11 @@ std::optional<JoinRequest> joinRequestOf(const JoinWindow& window, int fileCount
     request.separator = selectedSeparator(window);
     request.outputPath = outputPath;
     window.choices.applyTo(request);
+    if (request.label) {
+        QStringList paths;
+        for (int i = 1; i <= fileCount; ++i) paths << window.list.text(i);
+        for (const QString& name : tellingNames(paths)) request.labelNames.push_back(QFile::encodeName(name));
+    }
     return request;
 }
 
