@@ -5,7 +5,7 @@
     <name>JoinChoices</name>
     <message>
         <source>Timestamp Pattern</source>
-        <translation>Zeitstempel-Muster</translation>
+        <translation>Zeitstempelmuster</translation>
     </message>
     <message>
         <source>Output File Name</source>
@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Only Entries Between (to)</source>
-        <translation>Nur Einträge im Zeitraum (bis)</translation>
+        <translation>Nur Einträge im Zeitfenster (Ende)</translation>
     </message>
     <message>
         <source>Only Entries Between (from)</source>
-        <translation>Nur Einträge im Zeitraum (ab)</translation>
+        <translation>Nur Einträge im Zeitfenster (Beginn)</translation>
     </message>
     <message>
         <source>A file name may be at most 255 bytes long.</source>
@@ -33,15 +33,11 @@
     </message>
     <message>
         <source>Please give the result a file name.</source>
-        <translation>Bitte geben Sie dem Ergebnis einen Dateinamen.</translation>
+        <translation>Bitte geben Sie einen Namen für die Ergebnisdatei ein.</translation>
     </message>
     <message>
         <source>A file name cannot hold &apos;/&apos;; the folder is chosen below.</source>
         <translation>Ein Dateiname darf kein „/“ enthalten; den Ordner wählen Sie unten im Fenster.</translation>
-    </message>
-    <message>
-        <source>Only the entries from this date and time, and before that one, are joined when merging by time. Leave a field empty for no bound.<byte value="xd"/><byte value="xd"/>Write a date (2026-12-13), or a date and time (2026-12-13 10:15, 2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00); or counted back from now: now, today, yesterday, -1h, -30min, -2d.</source>
-        <translation>Beim Mischen nach Zeit werden nur die Einträge ab diesem Zeitpunkt und vor jenem übernommen. Ein leeres Feld setzt keine Grenze.<byte value="xd"/><byte value="xd"/>Geben Sie ein Datum (2026-12-13) oder Datum und Uhrzeit an (2026-12-13 10:15, 2026-12-13T10:15:30.5): Ortszeit, oder mit Z bzw. einem Versatz (+01:00); oder von jetzt an zurückgerechnet: now, today, yesterday, -1h, -30min, -2d.</translation>
     </message>
     <message>
         <source>The first time must be before the second.</source>
@@ -53,7 +49,31 @@
     </message>
     <message>
         <source>A pattern for stamps the merge by time does not recognise by itself, for example %d|%m|%Y at %Hh%Mm%S. A single blank goes back to the recognised forms.<byte value="xd"/><byte value="xd"/>%Y year, %y two-digit year, %m month, %d day, %e day padded with a blank, %b month name, %a weekday name, %H hour, %M minute, %S second, %f fraction, %z offset, %Z zone name, %s seconds since 1970, %j day of the year, %% a percent sign; a blank matches one or more blanks.</source>
-        <translation>Ein Muster für Zeitstempel, die das Mischen nach Zeit nicht von selbst erkennt, zum Beispiel %d|%m|%Y at %Hh%Mm%S. Ein einzelnes Leerzeichen kehrt zu den erkannten Formen zurück.<byte value="xd"/><byte value="xd"/>%Y Jahr, %y zweistelliges Jahr, %m Monat, %d Tag, %e Tag mit Leerzeichen aufgefüllt, %b Monatsname, %a Wochentag, %H Stunde, %M Minute, %S Sekunde, %f Sekundenbruchteil, %z Versatz, %Z Zonenname, %s Sekunden seit 1970, %j Tag des Jahres, %% ein Prozentzeichen; ein Leerzeichen passt auf ein oder mehrere Leerzeichen.</translation>
+        <translation>Ein Muster für Zeitstempel, die das chronologische Zusammenführen nicht von selbst erkennt, zum Beispiel %d|%m|%Y um %Hh%Mm%S. Ein einzelnes Leerzeichen kehrt zu den erkannten Formen zurück.<byte value="xd"/><byte value="xd"/>%Y Jahr, %y zweistelliges Jahr, %m Monat, %d Tag, %e Tag mit vorangestelltem Leerzeichen, %b Monatsname, %a Wochentag, %H Stunde, %M Minute, %S Sekunde, %f Sekundenbruchteil, %z Zeitverschiebung, %Z Name der Zeitzone, %s Sekunden seit 1970, %j Tag des Jahres, %% ein Prozentzeichen; ein Leerzeichen passt auf ein oder mehrere Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>Only the entries from this date and time, and before that one, are joined when merging by time. Leave a field empty for no bound.<byte value="xd"/><byte value="xd"/>Write a date (2026-12-13), or a date and time (2026-12-13 10:15, 2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00); or counted back from now: %1, -1h, -30min, -2d.</source>
+        <translation>Beim chronologischen Zusammenführen werden nur die Einträge ab dem ersten Zeitpunkt und vor dem zweiten übernommen. Ein leeres Feld setzt keine Grenze.<byte value="xd"/><byte value="xd"/>Schreiben Sie ein Datum (2026-12-13) oder ein Datum mit Uhrzeit (2026-12-13 10:15, 2026-12-13T10:15:30.5); in Ortszeit, oder mit Z oder einer Zeitverschiebung (+01:00); oder von jetzt an zurückgerechnet: %1, -1h, -30min, -2d.</translation>
+    </message>
+    <message>
+        <source>Labelled</source>
+        <translation>Gekennzeichnet</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>ab %1</translation>
+    </message>
+    <message>
+        <source>before %1</source>
+        <translation>vor %1</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>LF</translation>
+    </message>
+    <message>
+        <source>pattern %1</source>
+        <translation>Muster %1</translation>
     </message>
 </context>
 <context>
@@ -68,18 +88,18 @@
     </message>
     <message>
         <source>From:</source>
-        <translation>Von:</translation>
+        <translation>Ab:</translation>
     </message>
     <message>
-        <source>Until:</source>
-        <translation>Bis:</translation>
+        <source>Before:</source>
+        <translation>Vor:</translation>
     </message>
 </context>
 <context>
-    <name>varrowby</name>
+    <name>StampWarning</name>
     <message>
         <source>zone %1 not known; read as local time</source>
-        <translation>Zone %1 unbekannt; als Ortszeit gelesen</translation>
+        <translation>Zeitzone %1 unbekannt; als Ortszeit gelesen</translation>
     </message>
     <message>
         <source>day and month could not be told apart; read as month/day</source>
@@ -90,8 +110,42 @@
         <translation>Tag und Monat nicht unterscheidbar; als Tag/Monat gelesen</translation>
     </message>
     <message>
-        <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); %4 if this is wrong</source>
-        <translation>Zeitstempel gelesen als %1 … %2, mehr als ein Jahr von der letzten Änderung der Datei entfernt (%3); falls das falsch ist: %4</translation>
+        <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); set a Timestamp Pattern if this is wrong</source>
+        <translation>Zeitstempel als %1 … %2 gelesen, mehr als ein Jahr von der letzten Änderung der Datei (%3) entfernt; legen Sie ein Zeitstempelmuster fest, falls das nicht stimmt</translation>
+    </message>
+    <message>
+        <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); give --time-format if this is wrong</source>
+        <translation>Zeitstempel als %1 … %2 gelesen, mehr als ein Jahr von der letzten Änderung der Datei (%3) entfernt; geben Sie --time-format an, falls das nicht stimmt</translation>
+    </message>
+</context>
+<context>
+    <name>TimeBound</name>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>gestern</translation>
+    </message>
+</context>
+<context>
+    <name>TimePattern</name>
+    <message>
+        <source>the time format ends in a lone %</source>
+        <translation>das Zeitformat endet mit einem einzelnen %</translation>
+    </message>
+    <message>
+        <source>unknown directive %1 in the time format</source>
+        <translation>unbekannte Angabe %1 im Zeitformat</translation>
+    </message>
+    <message>
+        <source>the time format has no date part (%Y, %y, %m, %d, %e, %b, %j or %s)</source>
+        <translation>dem Zeitformat fehlt ein Datumsteil (%Y, %y, %m, %d, %e, %b, %j oder %s)</translation>
     </message>
 </context>
 <context>
@@ -106,7 +160,7 @@
     </message>
     <message>
         <source>Start Joining</source>
-        <translation>Zusammenführen starten</translation>
+        <translation>Zusammenführen</translation>
     </message>
     <message>
         <source>Stopped; nothing was written.</source>
@@ -138,7 +192,7 @@
     </message>
     <message>
         <source>Add All Log Files In Folder</source>
-        <translation>Alle Logdateien im Ordner</translation>
+        <translation>Ganzen Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Clear List</source>
@@ -162,7 +216,7 @@
     </message>
     <message>
         <source> Merge log entries by time</source>
-        <translation> Einträge nach Zeit mischen</translation>
+        <translation> Chronologisch zusammenführen</translation>
     </message>
     <message>
         <source>Separating Options</source>
@@ -174,11 +228,11 @@
     </message>
     <message>
         <source>Space separating character</source>
-        <translation>Leerzeichen als Trenner</translation>
+        <translation>Leerzeichen</translation>
     </message>
     <message>
         <source>Comma separating character</source>
-        <translation>Komma als Trenner</translation>
+        <translation>Komma</translation>
     </message>
     <message>
         <source>Custom separating character(s):</source>
@@ -186,7 +240,7 @@
     </message>
     <message>
         <source>Tab separating character</source>
-        <translation>Tabulator als Trenner</translation>
+        <translation>Tabulator</translation>
     </message>
     <message>
         <source>Save Results To This Folder</source>
@@ -206,7 +260,7 @@
     </message>
     <message>
         <source>Add All…</source>
-        <translation>Alle aus einem Ordner…</translation>
+        <translation>Ganzen Ordner hinzufügen…</translation>
     </message>
     <message>
         <source>Open Result</source>
@@ -246,7 +300,7 @@
     </message>
     <message>
         <source>Only Entries Between…</source>
-        <translation>Nur Einträge im Zeitraum…</translation>
+        <translation>Nur Einträge im Zeitfenster…</translation>
     </message>
     <message>
         <source>Line Ends</source>
@@ -266,7 +320,7 @@
     </message>
     <message>
         <source>Timestamp Pattern…</source>
-        <translation>Zeitstempel-Muster…</translation>
+        <translation>Zeitstempelmuster…</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -282,7 +336,7 @@
     </message>
     <message>
         <source>Only Entries Between</source>
-        <translation>Nur Einträge im Zeitraum</translation>
+        <translation>Nur Einträge im Zeitfenster</translation>
     </message>
     <message>
         <source>Output File Name</source>
@@ -290,11 +344,7 @@
     </message>
     <message>
         <source>Timestamp Pattern</source>
-        <translation>Zeitstempel-Muster</translation>
-    </message>
-    <message>
-        <source>Varrowby %1<byte value="xd"/><byte value="xd"/>Joins log or text files into one: one after another, side by side, or their entries in time order.</source>
-        <translation>Varrowby %1<byte value="xd"/><byte value="xd"/>Führt Log- oder Textdateien zu einer zusammen: nacheinander, nebeneinander oder mit ihren Einträgen in zeitlicher Reihenfolge.</translation>
+        <translation>Zeitstempelmuster</translation>
     </message>
     <message>
         <source>Log File(s)</source>
@@ -302,7 +352,7 @@
     </message>
     <message>
         <source>You&apos;ve selected too many files to add.<byte value="xd"/><byte value="xd"/>Please try adding via the &quot;Add All&quot; button.</source>
-        <translation>Sie haben zu viele Dateien ausgewählt.<byte value="xd"/><byte value="xd"/>Bitte fügen Sie sie mit der Schaltfläche „Alle Logdateien im Ordner“ hinzu.</translation>
+        <translation>Sie haben zu viele Dateien ausgewählt.<byte value="xd"/><byte value="xd"/>Bitte fügen Sie sie mit „Ganzen Ordner hinzufügen“ hinzu.</translation>
     </message>
     <message>
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
@@ -389,12 +439,76 @@
         <translation>Fortschritt</translation>
     </message>
     <message>
-        <source>set a Timestamp Pattern</source>
-        <translation>Zeitstempelmuster festlegen</translation>
+        <source>Stamps read with an assumption:</source>
+        <translation>Zeitstempel, die mit einer Annahme gelesen wurden:</translation>
     </message>
     <message>
-        <source>Stamps read with an assumption:</source>
-        <translation>Zeitstempel mit einer Annahme gelesen:</translation>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sets the Join menu&apos;s choices back to their defaults.</source>
+        <translation>Setzt die Einstellungen des Menüs „Zusammenführen“ auf ihre Standardwerte zurück.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Load Sample Files</source>
+        <translation>Beispieldateien laden</translation>
+    </message>
+    <message>
+        <source>One File After Another</source>
+        <translation>Dateien untereinander</translation>
+    </message>
+    <message>
+        <source>Files Side by Side</source>
+        <translation>Dateien nebeneinander</translation>
+    </message>
+    <message>
+        <source>Entries Merged by Time</source>
+        <translation>Einträge chronologisch zusammenführen</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>Custom, as Typed</source>
+        <translation>Eigenes, wie eingegeben</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Reset These Choices</source>
+        <translation>Diese Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Varrowby %1<byte value="xd"/><byte value="xd"/>Joins log or text files into one: one after another, side by side, or their entries in time order.<byte value="xd"/><byte value="xd"/>The manual: Help, Manual; in a terminal, “man varrowby” or “varrowby --help”.</source>
+        <translation>Varrowby %1<byte value="xd"/><byte value="xd"/>Führt Log- oder Textdateien zu einer zusammen: untereinander, nebeneinander oder ihre Einträge in zeitlicher Reihenfolge.<byte value="xd"/><byte value="xd"/>Das Handbuch: Hilfe, Handbuch; im Terminal „man varrowby“ oder „varrowby --help“.</translation>
+    </message>
+    <message>
+        <source>The time window left out 1 entry.</source>
+        <translation>Das Zeitfenster hat 1 Eintrag ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The time window left out %1 entries.</source>
+        <translation>Das Zeitfenster hat %1 Einträge ausgelassen.</translation>
     </message>
 </context>
 </TS>

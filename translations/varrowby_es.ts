@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>Only Entries Between (to)</source>
-        <translation>Solo entradas entre (hasta)</translation>
+        <translation>Solo entradas del intervalo (fin)</translation>
     </message>
     <message>
         <source>Only Entries Between (from)</source>
-        <translation>Solo entradas entre (desde)</translation>
+        <translation>Solo entradas del intervalo (inicio)</translation>
     </message>
     <message>
         <source>A file name may be at most 255 bytes long.</source>
-        <translation>Un nombre de archivo puede tener como máximo 255 bytes.</translation>
+        <translation>Un nombre de archivo no puede superar los 255 bytes.</translation>
     </message>
     <message>
         <source>A file name cannot hold control characters.</source>
@@ -33,27 +33,47 @@
     </message>
     <message>
         <source>Please give the result a file name.</source>
-        <translation>Indique un nombre de archivo para el resultado.</translation>
+        <translation>Indique un nombre para el archivo resultante.</translation>
     </message>
     <message>
         <source>A file name cannot hold &apos;/&apos;; the folder is chosen below.</source>
         <translation>Un nombre de archivo no puede contener «/»; la carpeta se elige en la parte inferior de la ventana.</translation>
     </message>
     <message>
-        <source>Only the entries from this date and time, and before that one, are joined when merging by time. Leave a field empty for no bound.<byte value="xd"/><byte value="xd"/>Write a date (2026-12-13), or a date and time (2026-12-13 10:15, 2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00); or counted back from now: now, today, yesterday, -1h, -30min, -2d.</source>
-        <translation>Al mezclar por hora, solo se unen las entradas desde este momento y anteriores a aquel. Un campo vacío no pone límite.<byte value="xd"/><byte value="xd"/>Escriba una fecha (2026-12-13) o una fecha y hora (2026-12-13 10:15, 2026-12-13T10:15:30.5): hora local, o con Z o un desfase (+01:00); o contando hacia atrás desde ahora: now, today, yesterday, -1h, -30min, -2d.</translation>
-    </message>
-    <message>
         <source>The first time must be before the second.</source>
-        <translation>La primera hora debe ser anterior a la segunda.</translation>
+        <translation>El primer momento debe ser anterior al segundo.</translation>
     </message>
     <message>
         <source>Name of the file the join writes in the output folder:</source>
-        <translation>Nombre del archivo que se escribe en la carpeta de resultados:</translation>
+        <translation>Nombre del archivo que se escribe en la carpeta de destino:</translation>
     </message>
     <message>
         <source>A pattern for stamps the merge by time does not recognise by itself, for example %d|%m|%Y at %Hh%Mm%S. A single blank goes back to the recognised forms.<byte value="xd"/><byte value="xd"/>%Y year, %y two-digit year, %m month, %d day, %e day padded with a blank, %b month name, %a weekday name, %H hour, %M minute, %S second, %f fraction, %z offset, %Z zone name, %s seconds since 1970, %j day of the year, %% a percent sign; a blank matches one or more blanks.</source>
-        <translation>Un patrón para marcas de tiempo que la mezcla por hora no reconoce por sí sola, por ejemplo %d|%m|%Y at %Hh%Mm%S. Un solo espacio vuelve a las formas reconocidas.<byte value="xd"/><byte value="xd"/>%Y año, %y año con dos cifras, %m mes, %d día, %e día completado con un espacio, %b nombre del mes, %a día de la semana, %H hora, %M minuto, %S segundo, %f fracción, %z desfase, %Z nombre de la zona, %s segundos desde 1970, %j día del año, %% signo de porcentaje; un espacio equivale a uno o más espacios.</translation>
+        <translation>Un patrón para las marcas de tiempo que la intercalación por fecha y hora no reconoce por sí sola, por ejemplo %d|%m|%Y a las %Hh%Mm%S. Un solo espacio vuelve a las formas reconocidas.<byte value="xd"/><byte value="xd"/>%Y año, %y año con dos cifras, %m mes, %d día, %e día precedido de un espacio, %b nombre del mes, %a día de la semana, %H hora, %M minuto, %S segundo, %f fracción de segundo, %z desfase horario, %Z nombre de la zona, %s segundos desde 1970, %j día del año, %% signo de porcentaje; un espacio equivale a uno o más espacios.</translation>
+    </message>
+    <message>
+        <source>Only the entries from this date and time, and before that one, are joined when merging by time. Leave a field empty for no bound.<byte value="xd"/><byte value="xd"/>Write a date (2026-12-13), or a date and time (2026-12-13 10:15, 2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00); or counted back from now: %1, -1h, -30min, -2d.</source>
+        <translation>Al intercalar por fecha y hora, solo se unen las entradas desde el primer momento y anteriores al segundo. Un campo vacío no pone límite.<byte value="xd"/><byte value="xd"/>Escriba una fecha (2026-12-13) o una fecha y hora (2026-12-13 10:15, 2026-12-13T10:15:30.5); en hora local, o con Z o un desfase (+01:00); o contando hacia atrás desde ahora: %1, -1h, -30min, -2d.</translation>
+    </message>
+    <message>
+        <source>Labelled</source>
+        <translation>Etiquetado</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>desde %1</translation>
+    </message>
+    <message>
+        <source>before %1</source>
+        <translation>antes de %1</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>LF</translation>
+    </message>
+    <message>
+        <source>pattern %1</source>
+        <translation>patrón %1</translation>
     </message>
 </context>
 <context>
@@ -71,12 +91,12 @@
         <translation>Desde:</translation>
     </message>
     <message>
-        <source>Until:</source>
-        <translation>Hasta:</translation>
+        <source>Before:</source>
+        <translation>Antes de:</translation>
     </message>
 </context>
 <context>
-    <name>varrowby</name>
+    <name>StampWarning</name>
     <message>
         <source>zone %1 not known; read as local time</source>
         <translation>zona %1 desconocida; leída como hora local</translation>
@@ -90,8 +110,42 @@
         <translation>día y mes indistinguibles; leídos como día/mes</translation>
     </message>
     <message>
-        <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); %4 if this is wrong</source>
-        <translation>marcas leídas como %1 … %2, a más de un año del último cambio del archivo (%3); si no es correcto: %4</translation>
+        <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); set a Timestamp Pattern if this is wrong</source>
+        <translation>marcas de tiempo leídas como %1 … %2, a más de un año del último cambio del archivo (%3); defina un patrón de marca de tiempo si no es correcto</translation>
+    </message>
+    <message>
+        <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); give --time-format if this is wrong</source>
+        <translation>marcas de tiempo leídas como %1 … %2, a más de un año del último cambio del archivo (%3); indique --time-format si no es correcto</translation>
+    </message>
+</context>
+<context>
+    <name>TimeBound</name>
+    <message>
+        <source>now</source>
+        <translation>ahora</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>ayer</translation>
+    </message>
+</context>
+<context>
+    <name>TimePattern</name>
+    <message>
+        <source>the time format ends in a lone %</source>
+        <translation>el formato de hora termina en un % suelto</translation>
+    </message>
+    <message>
+        <source>unknown directive %1 in the time format</source>
+        <translation>directiva %1 desconocida en el formato de hora</translation>
+    </message>
+    <message>
+        <source>the time format has no date part (%Y, %y, %m, %d, %e, %b, %j or %s)</source>
+        <translation>el formato de hora no tiene parte de fecha (%Y, %y, %m, %d, %e, %b, %j o %s)</translation>
     </message>
 </context>
 <context>
@@ -106,7 +160,7 @@
     </message>
     <message>
         <source>Start Joining</source>
-        <translation>Empezar a unir</translation>
+        <translation>Unir</translation>
     </message>
     <message>
         <source>Stopped; nothing was written.</source>
@@ -134,11 +188,11 @@
     </message>
     <message>
         <source>Add Log Files</source>
-        <translation>Añadir registros</translation>
+        <translation>Añadir archivos de log</translation>
     </message>
     <message>
         <source>Add All Log Files In Folder</source>
-        <translation>Todos los registros de una carpeta</translation>
+        <translation>Añadir una carpeta entera</translation>
     </message>
     <message>
         <source>Clear List</source>
@@ -146,7 +200,7 @@
     </message>
     <message>
         <source>Load Sample/Example Files</source>
-        <translation>Cargar archivos de ejemplo</translation>
+        <translation>Cargar los ejemplos</translation>
     </message>
     <message>
         <source>Join Direction</source>
@@ -158,11 +212,11 @@
     </message>
     <message>
         <source> Horizontally join log files (left and right)</source>
-        <translation> En paralelo (izquierda y derecha)</translation>
+        <translation> Lado a lado (izquierda y derecha)</translation>
     </message>
     <message>
         <source> Merge log entries by time</source>
-        <translation> Mezclar entradas por hora</translation>
+        <translation> Intercalar por fecha y hora</translation>
     </message>
     <message>
         <source>Separating Options</source>
@@ -174,11 +228,11 @@
     </message>
     <message>
         <source>Space separating character</source>
-        <translation>Separador: espacio</translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Comma separating character</source>
-        <translation>Separador: coma</translation>
+        <translation>Coma</translation>
     </message>
     <message>
         <source>Custom separating character(s):</source>
@@ -186,7 +240,7 @@
     </message>
     <message>
         <source>Tab separating character</source>
-        <translation>Separador: tabulador</translation>
+        <translation>Tabulador</translation>
     </message>
     <message>
         <source>Save Results To This Folder</source>
@@ -198,7 +252,7 @@
     </message>
     <message>
         <source>Add Log Files…</source>
-        <translation>Añadir registros…</translation>
+        <translation>Añadir archivos de log…</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
@@ -206,7 +260,7 @@
     </message>
     <message>
         <source>Add All…</source>
-        <translation>Todos los de una carpeta…</translation>
+        <translation>Añadir una carpeta entera…</translation>
     </message>
     <message>
         <source>Open Result</source>
@@ -246,7 +300,7 @@
     </message>
     <message>
         <source>Only Entries Between…</source>
-        <translation>Solo entradas entre…</translation>
+        <translation>Solo entradas de un intervalo…</translation>
     </message>
     <message>
         <source>Line Ends</source>
@@ -282,7 +336,7 @@
     </message>
     <message>
         <source>Only Entries Between</source>
-        <translation>Solo entradas entre</translation>
+        <translation>Solo entradas de un intervalo</translation>
     </message>
     <message>
         <source>Output File Name</source>
@@ -293,16 +347,12 @@
         <translation>Patrón de marca de tiempo</translation>
     </message>
     <message>
-        <source>Varrowby %1<byte value="xd"/><byte value="xd"/>Joins log or text files into one: one after another, side by side, or their entries in time order.</source>
-        <translation>Varrowby %1<byte value="xd"/><byte value="xd"/>Une archivos de registro o de texto en uno solo: uno tras otro, en paralelo o con sus entradas en orden cronológico.</translation>
-    </message>
-    <message>
         <source>Log File(s)</source>
-        <translation>Archivo(s) de registro</translation>
+        <translation>Archivos de log</translation>
     </message>
     <message>
         <source>You&apos;ve selected too many files to add.<byte value="xd"/><byte value="xd"/>Please try adding via the &quot;Add All&quot; button.</source>
-        <translation>Ha seleccionado demasiados archivos.<byte value="xd"/><byte value="xd"/>Añádalos con el botón «Todos los registros de una carpeta».</translation>
+        <translation>Ha seleccionado demasiados archivos.<byte value="xd"/><byte value="xd"/>Pruebe con el botón «Añadir una carpeta entera».</translation>
     </message>
     <message>
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
@@ -318,7 +368,7 @@
     </message>
     <message>
         <source>Log Files (*.log);;All Files (*)</source>
-        <translation>Registros (*.log);;Todos los archivos (*)</translation>
+        <translation>Archivos de log (*.log);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Please select folder:</source>
@@ -354,11 +404,11 @@
     </message>
     <message>
         <source>%1 of %2 files could not be read and was left out.</source>
-        <translation>No se pudo leer %1 de %2 archivos y se ha omitido.</translation>
+        <translation>%1 de %2 archivos no se pudo leer y se ha omitido.</translation>
     </message>
     <message>
         <source>%1 of %2 files could not be read and were left out.</source>
-        <translation>No se pudieron leer %1 de %2 archivos y se han omitido.</translation>
+        <translation>%1 de %2 archivos no se pudieron leer y se han omitido.</translation>
     </message>
     <message>
         <source>No files added.</source>
@@ -389,12 +439,76 @@
         <translation>Progreso</translation>
     </message>
     <message>
-        <source>set a Timestamp Pattern</source>
-        <translation>defina un patrón de marca de tiempo</translation>
-    </message>
-    <message>
         <source>Stamps read with an assumption:</source>
         <translation>Marcas de tiempo leídas con una suposición:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Sets the Join menu&apos;s choices back to their defaults.</source>
+        <translation>Restablece los valores predeterminados de las opciones del menú «Unir».</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Load Sample Files</source>
+        <translation>Cargar los ejemplos</translation>
+    </message>
+    <message>
+        <source>One File After Another</source>
+        <translation>Archivos uno tras otro</translation>
+    </message>
+    <message>
+        <source>Files Side by Side</source>
+        <translation>Archivos lado a lado</translation>
+    </message>
+    <message>
+        <source>Entries Merged by Time</source>
+        <translation>Entradas intercaladas por fecha y hora</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <source>Custom, as Typed</source>
+        <translation>Propio, tal como se escribió</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Reset These Choices</source>
+        <translation>Restablecer estas opciones</translation>
+    </message>
+    <message>
+        <source>Varrowby %1<byte value="xd"/><byte value="xd"/>Joins log or text files into one: one after another, side by side, or their entries in time order.<byte value="xd"/><byte value="xd"/>The manual: Help, Manual; in a terminal, “man varrowby” or “varrowby --help”.</source>
+        <translation>Varrowby %1<byte value="xd"/><byte value="xd"/>Une archivos de log o de texto en uno solo: uno tras otro, lado a lado, o sus entradas en orden cronológico.<byte value="xd"/><byte value="xd"/>El manual: Ayuda, Manual; en un terminal, «man varrowby» o «varrowby --help».</translation>
+    </message>
+    <message>
+        <source>The time window left out 1 entry.</source>
+        <translation>El intervalo elegido ha dejado fuera 1 entrada.</translation>
+    </message>
+    <message>
+        <source>The time window left out %1 entries.</source>
+        <translation>El intervalo elegido ha dejado fuera %1 entradas.</translation>
     </message>
 </context>
 </TS>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Only Entries Between (to)</source>
-        <translation>Seulement les entrées entre (fin)</translation>
+        <translation>Seulement les entrées de la période (fin)</translation>
     </message>
     <message>
         <source>Only Entries Between (from)</source>
-        <translation>Seulement les entrées entre (début)</translation>
+        <translation>Seulement les entrées de la période (début)</translation>
     </message>
     <message>
         <source>A file name may be at most 255 bytes long.</source>
@@ -33,27 +33,47 @@
     </message>
     <message>
         <source>Please give the result a file name.</source>
-        <translation>Veuillez donner un nom de fichier au résultat.</translation>
+        <translation>Veuillez donner un nom au fichier résultat.</translation>
     </message>
     <message>
         <source>A file name cannot hold &apos;/&apos;; the folder is chosen below.</source>
-        <translation>Un nom de fichier ne peut pas contenir « / » ; le dossier se choisit en bas de la fenêtre.</translation>
-    </message>
-    <message>
-        <source>Only the entries from this date and time, and before that one, are joined when merging by time. Leave a field empty for no bound.<byte value="xd"/><byte value="xd"/>Write a date (2026-12-13), or a date and time (2026-12-13 10:15, 2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00); or counted back from now: now, today, yesterday, -1h, -30min, -2d.</source>
-        <translation>Lors d’une fusion par date et heure, seules les entrées à partir de ce moment et avant celui-là sont gardées. Un champ vide ne fixe pas de limite.<byte value="xd"/><byte value="xd"/>Indiquez une date (2026-12-13), ou une date et une heure (2026-12-13 10:15, 2026-12-13T10:15:30.5) : heure locale, ou avec Z ou un décalage (+01:00) ; ou compté à rebours depuis maintenant : now, today, yesterday, -1h, -30min, -2d.</translation>
+        <translation>Un nom de fichier ne peut pas contenir « / » ; le dossier se choisit en bas de la fenêtre.</translation>
     </message>
     <message>
         <source>The first time must be before the second.</source>
-        <translation>La première date doit précéder la seconde.</translation>
+        <translation>Le premier moment doit précéder le second.</translation>
     </message>
     <message>
         <source>Name of the file the join writes in the output folder:</source>
-        <translation>Nom du fichier écrit dans le dossier de résultat :</translation>
+        <translation>Nom du fichier écrit dans le dossier de destination :</translation>
     </message>
     <message>
         <source>A pattern for stamps the merge by time does not recognise by itself, for example %d|%m|%Y at %Hh%Mm%S. A single blank goes back to the recognised forms.<byte value="xd"/><byte value="xd"/>%Y year, %y two-digit year, %m month, %d day, %e day padded with a blank, %b month name, %a weekday name, %H hour, %M minute, %S second, %f fraction, %z offset, %Z zone name, %s seconds since 1970, %j day of the year, %% a percent sign; a blank matches one or more blanks.</source>
-        <translation>Un modèle pour les horodatages que la fusion par date et heure ne reconnaît pas d’elle-même, par exemple %d|%m|%Y at %Hh%Mm%S. Une seule espace revient aux formes reconnues.<byte value="xd"/><byte value="xd"/>%Y année, %y année sur deux chiffres, %m mois, %d jour, %e jour précédé d’une espace, %b nom du mois, %a nom du jour, %H heure, %M minute, %S seconde, %f fraction, %z décalage, %Z nom du fuseau, %s secondes depuis 1970, %j jour de l’année, %% signe pour cent ; une espace correspond à une ou plusieurs espaces.</translation>
+        <translation>Un modèle pour les horodatages que la fusion chronologique ne reconnaît pas d’elle-même, par exemple %d|%m|%Y à %Hh%Mm%S. Une espace seule revient aux formes reconnues.<byte value="xd"/><byte value="xd"/>%Y année, %y année sur deux chiffres, %m mois, %d jour, %e jour précédé d’une espace, %b nom du mois, %a jour de la semaine, %H heure, %M minute, %S seconde, %f fraction de seconde, %z décalage horaire, %Z nom du fuseau, %s secondes depuis 1970, %j jour de l’année, %% signe pour cent ; une espace correspond à une ou plusieurs espaces.</translation>
+    </message>
+    <message>
+        <source>Only the entries from this date and time, and before that one, are joined when merging by time. Leave a field empty for no bound.<byte value="xd"/><byte value="xd"/>Write a date (2026-12-13), or a date and time (2026-12-13 10:15, 2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00); or counted back from now: %1, -1h, -30min, -2d.</source>
+        <translation>Lors de la fusion chronologique, seules les entrées à partir du premier moment et avant le second sont gardées. Un champ vide ne fixe pas de limite.<byte value="xd"/><byte value="xd"/>Écrivez une date (2026-12-13) ou une date et une heure (2026-12-13 10:15, 2026-12-13T10:15:30.5) ; en heure locale, ou avec Z ou un décalage (+01:00) ; ou en remontant depuis maintenant : %1, -1h, -30min, -2d.</translation>
+    </message>
+    <message>
+        <source>Labelled</source>
+        <translation>Étiqueté</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>à partir de %1</translation>
+    </message>
+    <message>
+        <source>before %1</source>
+        <translation>avant %1</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>LF</translation>
+    </message>
+    <message>
+        <source>pattern %1</source>
+        <translation>modèle %1</translation>
     </message>
 </context>
 <context>
@@ -68,37 +88,71 @@
     </message>
     <message>
         <source>From:</source>
-        <translation>Du :</translation>
+        <translation>À partir de :</translation>
     </message>
     <message>
-        <source>Until:</source>
-        <translation>Au :</translation>
+        <source>Before:</source>
+        <translation>Avant :</translation>
     </message>
 </context>
 <context>
-    <name>varrowby</name>
+    <name>StampWarning</name>
     <message>
         <source>zone %1 not known; read as local time</source>
-        <translation>fuseau %1 inconnu ; lu comme heure locale</translation>
+        <translation>fuseau %1 inconnu ; lu comme heure locale</translation>
     </message>
     <message>
         <source>day and month could not be told apart; read as month/day</source>
-        <translation>jour et mois indiscernables ; lus comme mois/jour</translation>
+        <translation>jour et mois impossibles à distinguer ; lus comme mois/jour</translation>
     </message>
     <message>
         <source>day and month could not be told apart; read as day/month</source>
-        <translation>jour et mois indiscernables ; lus comme jour/mois</translation>
+        <translation>jour et mois impossibles à distinguer ; lus comme jour/mois</translation>
     </message>
     <message>
-        <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); %4 if this is wrong</source>
-        <translation>horodatages lus comme %1 … %2, à plus d&apos;un an de la dernière modification du fichier (%3) ; si c&apos;est faux : %4</translation>
+        <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); set a Timestamp Pattern if this is wrong</source>
+        <translation>horodatages lus comme %1 … %2, à plus d’un an de la dernière modification du fichier (%3) ; définissez un modèle d’horodatage si c’est inexact</translation>
+    </message>
+    <message>
+        <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); give --time-format if this is wrong</source>
+        <translation>horodatages lus comme %1 … %2, à plus d’un an de la dernière modification du fichier (%3) ; indiquez --time-format si c’est inexact</translation>
+    </message>
+</context>
+<context>
+    <name>TimeBound</name>
+    <message>
+        <source>now</source>
+        <translation>maintenant</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>yesterday</source>
+        <translation>hier</translation>
+    </message>
+</context>
+<context>
+    <name>TimePattern</name>
+    <message>
+        <source>the time format ends in a lone %</source>
+        <translation>le format horaire se termine par un % isolé</translation>
+    </message>
+    <message>
+        <source>unknown directive %1 in the time format</source>
+        <translation>directive %1 inconnue dans le format horaire</translation>
+    </message>
+    <message>
+        <source>the time format has no date part (%Y, %y, %m, %d, %e, %b, %j or %s)</source>
+        <translation>le format horaire n’a pas de partie date (%Y, %y, %m, %d, %e, %b, %j ou %s)</translation>
     </message>
 </context>
 <context>
     <name>varrowby::Form1</name>
     <message>
         <source>Stored choices that could not be used, set back:</source>
-        <translation>Choix enregistrés inutilisables, remis à leur valeur par défaut :</translation>
+        <translation>Choix enregistrés inutilisables, remis à leur valeur par défaut :</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -106,19 +160,19 @@
     </message>
     <message>
         <source>Start Joining</source>
-        <translation>Lancer l’assemblage</translation>
+        <translation>Assembler</translation>
     </message>
     <message>
         <source>Stopped; nothing was written.</source>
-        <translation>Arrêté ; rien n’a été écrit.</translation>
+        <translation>Arrêté ; rien n’a été écrit.</translation>
     </message>
     <message>
         <source>Stopped; nothing was added.</source>
-        <translation>Arrêté ; rien n’a été ajouté.</translation>
+        <translation>Arrêté ; rien n’a été ajouté.</translation>
     </message>
     <message>
         <source>These files could not be listed:</source>
-        <translation>Ces fichiers n’ont pas pu être ajoutés à la liste :</translation>
+        <translation>Ces fichiers n’ont pas pu être ajoutés à la liste :</translation>
     </message>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
@@ -130,7 +184,7 @@
     </message>
     <message>
         <source>Move Down</source>
-        <translation>Descendre</translation>
+        <translation>Des­cendre</translation>
     </message>
     <message>
         <source>Add Log Files</source>
@@ -138,7 +192,7 @@
     </message>
     <message>
         <source>Add All Log Files In Folder</source>
-        <translation>Tous les journaux d’un dossier</translation>
+        <translation>Ajouter tout un dossier</translation>
     </message>
     <message>
         <source>Clear List</source>
@@ -162,7 +216,7 @@
     </message>
     <message>
         <source> Merge log entries by time</source>
-        <translation> Fusionner par date et heure</translation>
+        <translation> Fusion chronologique</translation>
     </message>
     <message>
         <source>Separating Options</source>
@@ -174,19 +228,19 @@
     </message>
     <message>
         <source>Space separating character</source>
-        <translation>Séparateur : espace</translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Comma separating character</source>
-        <translation>Séparateur : virgule</translation>
+        <translation>Virgule</translation>
     </message>
     <message>
         <source>Custom separating character(s):</source>
-        <translation>Séparateur personnalisé :</translation>
+        <translation>Séparateur personnalisé :</translation>
     </message>
     <message>
         <source>Tab separating character</source>
-        <translation>Séparateur : tabulation</translation>
+        <translation>Tabulation</translation>
     </message>
     <message>
         <source>Save Results To This Folder</source>
@@ -206,7 +260,7 @@
     </message>
     <message>
         <source>Add All…</source>
-        <translation>Tout un dossier…</translation>
+        <translation>Ajouter tout un dossier…</translation>
     </message>
     <message>
         <source>Open Result</source>
@@ -238,7 +292,7 @@
     </message>
     <message>
         <source>Esc</source>
-        <translation>Esc</translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Label Each Line With Its File</source>
@@ -246,7 +300,7 @@
     </message>
     <message>
         <source>Only Entries Between…</source>
-        <translation>Seulement les entrées entre…</translation>
+        <translation>Seulement les entrées d’une période…</translation>
     </message>
     <message>
         <source>Line Ends</source>
@@ -282,7 +336,7 @@
     </message>
     <message>
         <source>Only Entries Between</source>
-        <translation>Seulement les entrées entre</translation>
+        <translation>Seulement les entrées d’une période</translation>
     </message>
     <message>
         <source>Output File Name</source>
@@ -293,24 +347,20 @@
         <translation>Modèle d’horodatage</translation>
     </message>
     <message>
-        <source>Varrowby %1<byte value="xd"/><byte value="xd"/>Joins log or text files into one: one after another, side by side, or their entries in time order.</source>
-        <translation>Varrowby %1<byte value="xd"/><byte value="xd"/>Assemble des journaux ou des fichiers texte en un seul : les uns après les autres, côte à côte, ou leurs entrées dans l’ordre chronologique.</translation>
-    </message>
-    <message>
         <source>Log File(s)</source>
-        <translation>Fichier(s) journal</translation>
+        <translation>Journaux</translation>
     </message>
     <message>
         <source>You&apos;ve selected too many files to add.<byte value="xd"/><byte value="xd"/>Please try adding via the &quot;Add All&quot; button.</source>
-        <translation>Vous avez sélectionné trop de fichiers.<byte value="xd"/><byte value="xd"/>Veuillez passer par le bouton « Tous les journaux d’un dossier ».</translation>
+        <translation>Vous avez sélectionné trop de fichiers.<byte value="xd"/><byte value="xd"/>Essayez plutôt le bouton « Ajouter tout un dossier ».</translation>
     </message>
     <message>
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
-        <translation>Extension des fichiers à charger :<byte value="xd"/><byte value="xd"/>(* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
+        <translation>Extension des fichiers à charger :<byte value="xd"/><byte value="xd"/>(* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
     </message>
     <message>
         <source>Searching: </source>
-        <translation>Recherche : </translation>
+        <translation>Recherche : </translation>
     </message>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
@@ -322,7 +372,7 @@
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation>Veuillez choisir un dossier :</translation>
+        <translation>Veuillez choisir un dossier :</translation>
     </message>
     <message>
         <source>No %1 files were found in %2.</source>
@@ -330,7 +380,7 @@
     </message>
     <message>
         <source>Processing: </source>
-        <translation>Traitement : </translation>
+        <translation>Traitement : </translation>
     </message>
     <message>
         <source> and %1 more</source>
@@ -338,11 +388,11 @@
     </message>
     <message>
         <source>No timestamps were recognised in 1 file, so its lines come first: %1.</source>
-        <translation>Aucun horodatage reconnu dans 1 fichier ; ses lignes viennent donc en premier : %1.</translation>
+        <translation>Aucun horodatage reconnu dans 1 fichier ; ses lignes viennent donc en premier : %1.</translation>
     </message>
     <message>
         <source>No timestamps were recognised in %1 files, so their lines come first: %2.</source>
-        <translation>Aucun horodatage reconnu dans %1 fichiers ; leurs lignes viennent donc en premier : %2.</translation>
+        <translation>Aucun horodatage reconnu dans %1 fichiers ; leurs lignes viennent donc en premier : %2.</translation>
     </message>
     <message>
         <source>Done.</source>
@@ -370,11 +420,11 @@
     </message>
     <message>
         <source>Nothing was joined: the file could not be read.</source>
-        <translation>Rien n’a été assemblé : le fichier n’a pas pu être lu.</translation>
+        <translation>Rien n’a été assemblé : le fichier n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>Nothing was joined: none of the %1 files could be read.</source>
-        <translation>Rien n’a été assemblé : aucun des %1 fichiers n’a pu être lu.</translation>
+        <translation>Rien n’a été assemblé : aucun des %1 fichiers n’a pu être lu.</translation>
     </message>
     <message>
         <source>Save To This Folder</source>
@@ -382,19 +432,83 @@
     </message>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
-        <translation>Voulez-vous ouvrir le dossier où sont rangés ces fichiers d’exemple (pour les consulter avant de vous en servir) ?</translation>
+        <translation>Voulez-vous ouvrir le dossier où sont rangés ces fichiers d’exemple (pour les consulter avant de vous en servir) ?</translation>
     </message>
     <message>
         <source>Progress Bar</source>
         <translation>Progression</translation>
     </message>
     <message>
-        <source>set a Timestamp Pattern</source>
-        <translation>définir un modèle d&apos;horodatage</translation>
+        <source>Stamps read with an assumption:</source>
+        <translation>Horodatages lus avec une hypothèse :</translation>
     </message>
     <message>
-        <source>Stamps read with an assumption:</source>
-        <translation>Horodatages lus avec une hypothèse :</translation>
+        <source>Reset</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Sets the Join menu&apos;s choices back to their defaults.</source>
+        <translation>Rétablit les valeurs par défaut des choix du menu « Assemblage ».</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Load Sample Files</source>
+        <translation>Charger les exemples</translation>
+    </message>
+    <message>
+        <source>One File After Another</source>
+        <translation>Fichiers les uns après les autres</translation>
+    </message>
+    <message>
+        <source>Files Side by Side</source>
+        <translation>Fichiers côte à côte</translation>
+    </message>
+    <message>
+        <source>Entries Merged by Time</source>
+        <translation>Entrées fusionnées par ordre chronologique</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
+    <message>
+        <source>Custom, as Typed</source>
+        <translation>Personnalisé, tel que saisi</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Reset These Choices</source>
+        <translation>Rétablir ces choix</translation>
+    </message>
+    <message>
+        <source>Varrowby %1<byte value="xd"/><byte value="xd"/>Joins log or text files into one: one after another, side by side, or their entries in time order.<byte value="xd"/><byte value="xd"/>The manual: Help, Manual; in a terminal, “man varrowby” or “varrowby --help”.</source>
+        <translation>Varrowby %1<byte value="xd"/><byte value="xd"/>Assemble des journaux ou des fichiers texte en un seul : les uns après les autres, côte à côte, ou leurs entrées dans l’ordre chronologique.<byte value="xd"/><byte value="xd"/>Le manuel : Aide, Manuel ; dans un terminal, « man varrowby » ou « varrowby --help ».</translation>
+    </message>
+    <message>
+        <source>The time window left out 1 entry.</source>
+        <translation>La période choisie a laissé de côté 1 entrée.</translation>
+    </message>
+    <message>
+        <source>The time window left out %1 entries.</source>
+        <translation>La période choisie a laissé de côté %1 entrées.</translation>
     </message>
 </context>
 </TS>

@@ -141,10 +141,10 @@ void Form1::buildControls() {
     // The choices line's row, below the laid-out controls; shown only while
     // a choice differs from its default (see showChoicesLine).
     laidOutHeight_ = ClientArea->height();
-    ChoicesLine = place(new QLabel(client), "ChoicesLine", twips(120, 9045, 6600, 405));
+    ChoicesLine = place(new QLabel(client), "ChoicesLine", twips(120, 9045, 5880, 405));
     ChoicesLine->setTextFormat(Qt::PlainText);
     ResetChoices =
-        pushButton(client, "ResetChoices", tr("Reset"), twips(6840, 9045, 1080, 405));
+        pushButton(client, "ResetChoices", tr("Reset"), twips(6120, 9045, 1800, 405));
     ResetChoices->setToolTip(tr("Sets the Join menu's choices back to their defaults."));
     ChoicesLine->hide();
     ResetChoices->hide();

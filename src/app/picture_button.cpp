@@ -8,6 +8,30 @@ namespace varrowby {
 PictureButton::PictureButton(const QPixmap& picture, const QString& caption, QWidget* parent)
     : QPushButton(caption, parent), picture_(picture) {}
 
+QRect PictureButton::pictureArea() const {
+    const QRect area = rect().adjusted(3, 6, -3, -4);
+    return {area.center().x() - picture_.width() / 2, area.top(), picture_.width(),
+            picture_.height()};
+}
+
+QRect PictureButton::captionArea() const {
+    const QRect area = rect().adjusted(3, 6, -3, -4);
+    const int top = pictureArea().bottom() + 2;
+    return {area.left(), top, area.width(), area.bottom() - top};
+}
+
+QFont PictureButton::captionFont() const {
+    QFont caption = font();
+    const QRect area = captionArea();
+    constexpr qreal kSmallest = 7;
+    while (caption.pointSizeF() > kSmallest) {
+        const QRect needed = QFontMetrics(caption).boundingRect(area, kCaptionFlags, text());
+        if (needed.width() <= area.width() && needed.height() <= area.height()) break;
+        caption.setPointSizeF(caption.pointSizeF() - 0.5);
+    }
+    return caption;
+}
+
 void PictureButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -16,15 +40,11 @@ void PictureButton::paintEvent(QPaintEvent*) {
     option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButton, option);
 
-    const QRect area = rect().adjusted(3, 6, -3, -4);
-    const QRect pictureArea(area.center().x() - picture_.width() / 2, area.top(), picture_.width(),
-                            picture_.height());
-    painter.drawPixmap(pictureArea, picture_);
-    const QRect textArea(area.left(), pictureArea.bottom() + 2, area.width(),
-                         area.bottom() - pictureArea.bottom() - 2);
+    painter.drawPixmap(pictureArea(), picture_);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(textArea, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
+    painter.setFont(captionFont());
+    painter.drawText(captionArea(), kCaptionFlags, text());
 }
 
 }  // namespace varrowby

@@ -10,10 +10,18 @@ class PictureButton : public QPushButton {
   public:
     PictureButton(const QPixmap& picture, const QString& caption, QWidget* parent);
 
+    // Where the caption goes, below the picture, and the font it is drawn
+    // in: the button's own, made smaller where a long word would not fit.
+    QRect captionArea() const;
+    QFont captionFont() const;
+    static constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QRect pictureArea() const;
+
     QPixmap picture_;
 };
 

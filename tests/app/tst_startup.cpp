@@ -268,9 +268,9 @@ class TestStartup : public QObject {
             QVERIFY(german.loaded());
             TestPlatform env;
             auto form = env.makeForm();
-            QCOMPARE(form->PushButton2->text(), QStringLiteral("Zusammenführen starten"));
+            QCOMPARE(form->PushButton2->text(), QStringLiteral("Zusammenführen"));
             QCOMPARE(form->Frame1->title(), QStringLiteral("Art des Zusammenführens"));
-            QCOMPARE(form->Option8->text(), QStringLiteral(" Einträge nach Zeit mischen"));
+            QCOMPARE(form->Option8->text(), QStringLiteral(" Chronologisch zusammenführen"));
             QCOMPARE(form->ListView1->headerItem()->text(0), QStringLiteral("Logdatei(en)"));
             QCOMPARE(form->ProgressBar1->format(), QStringLiteral("Fortschritt"));
             QCOMPARE(form->MenuBar1->actions().first()->text(), QStringLiteral("&Datei"));

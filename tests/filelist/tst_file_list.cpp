@@ -8,7 +8,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QInputDialog>
+#include <QDialog>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -154,8 +155,9 @@ class TestFileList : public QObject {
         QtDialogs dialogs;
         QString shown;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            if (box) shown = box->labelText();
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (auto* prompt = box ? box->findChild<QLabel*>(QStringLiteral("prompt")) : nullptr)
+                shown = prompt->text();
             if (box) box->reject();
         });
         dialogs.inputBox(QStringLiteral("First line\r\rSecond line\r\nThird"),
@@ -202,8 +204,8 @@ class TestFileList : public QObject {
     }
 
     // The divider at the right of the heading widens the column; the list then
-    // scrolls sideways to bring the rest of a long path into view, cut at the
-    // column's edge and never shortened with an ellipsis.
+    // scrolls sideways to bring the rest of a long path into view. Too long
+    // for its column, a path gives up its middle, so that its name shows.
     void wideningTheColumnRevealsLongNames() {
         ListFixture f;
         const QString deep =
@@ -214,7 +216,7 @@ class TestFileList : public QObject {
         QTreeWidget* list = f.form->ListView1;
         QHeaderView* header = list->header();
         QCOMPARE(list->columnWidth(0), 400);
-        QCOMPARE(list->textElideMode(), Qt::ElideNone);
+        QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
         const int scrollBefore = list->horizontalScrollBar()->maximum();
         // Taken just right of the divider's line, where the heading is empty.
         const int divider = header->sectionViewportPosition(0) + header->sectionSize(0) + 2;

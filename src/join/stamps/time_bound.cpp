@@ -73,11 +73,13 @@ constexpr double kTenThousandYearsMs = 10000 * 366 * 86400e3;
 
 // A time counted back from `now`: the named days, "-AMOUNT UNIT" or "AMOUNT UNIT ago".
 std::optional<LogInstant> relativeBound(const QString& text, const QDateTime& now) {
-    const QString t = text.trimmed().toLower();
+    // A typed "aujourd'hui" is the same word as "aujourd’hui".
+    const QString t = text.trimmed().toLower().replace(QChar(0x2019), QLatin1Char('\''));
     // The named days in English, and in the user's language where it has them.
     const QStringList named = relativeDayWords();
     const auto is = [&](const char* english, qsizetype k) {
-        return t == QLatin1String(english) || t == named[k].toLower();
+        return t == QLatin1String(english) ||
+               t == named[k].toLower().replace(QChar(0x2019), QLatin1Char('\''));
     };
     if (is("now", 0)) return instantOf(now);
     if (is("today", 1)) return instantOf(QDateTime(now.date(), QTime(0, 0)));

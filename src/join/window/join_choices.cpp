@@ -77,11 +77,8 @@ void JoinChoices::save(ProgramSettings& settings) const {
 }
 
 QString JoinChoices::summary() const {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("JoinChoices", text);
-    };
     QStringList parts;
-    if (label) parts << tr("Labelled");
+    if (label) parts << QCoreApplication::translate("JoinChoices", "Labelled");
     if (!since.isEmpty() && !until.isEmpty()) {
         // One day's window names its date once: "2026-12-13 10:05 – 10:15".
         const qsizetype blank = since.indexOf(QLatin1Char(' '));
@@ -89,12 +86,13 @@ QString JoinChoices::summary() const {
         parts << since + QStringLiteral(" \u2013 ") + (sameDay ? until.mid(blank + 1) : until);
     }
     else if (!since.isEmpty())
-        parts << tr("from %1").arg(since);
+        parts << QCoreApplication::translate("JoinChoices", "from %1").arg(since);
     else if (!until.isEmpty())
-        parts << tr("before %1").arg(until);
-    if (lfLineEnds) parts << tr("LF");
+        parts << QCoreApplication::translate("JoinChoices", "before %1").arg(until);
+    if (lfLineEnds) parts << QCoreApplication::translate("JoinChoices", "LF");
     if (outputName != JoinChoices().outputName) parts << outputName;
-    if (!timePattern.isEmpty()) parts << tr("pattern %1").arg(timePattern);
+    if (!timePattern.isEmpty())
+        parts << QCoreApplication::translate("JoinChoices", "pattern %1").arg(timePattern);
     return parts.join(QStringLiteral(" \u00b7 "));
 }
 
