@@ -320,6 +320,33 @@ class TestStamps : public QObject {
         }
     }
 
+    // Local stamps over two years, one every 97 minutes, in one clock: each
+    // gives the instant the C library gives, before, inside and after every
+    // change of offset (the offset is looked up once per span, not per minute).
+    void localTimeOverTwoYears() {
+        const QByteArray first = "2026-01-01 00:00:00 x";
+        StampLearner learner(builtInStampForms());
+        learner.offer(view(first), first.size() + 1);
+        const std::optional<StampPlace> place = learner.result();
+        QVERIFY(place);
+        StampClock clock(builtInStampForms()[size_t(place->form)], place->field, place->token);
+        clock.setLearned(learner.dayFirst(), learner.withYear());
+        clock.restart(2026);
+        int checked = 0;
+        for (std::time_t t = 1767225600; t < 1767225600 + 2 * 366 * 86400; t += 97 * 60) {
+            std::tm local{};
+            localtime_r(&t, &local);
+            // The repeated hour is the file's order to tell: not this test's.
+            if (local.tm_mon == 9 && local.tm_mday >= 25 && local.tm_hour == 2) continue;
+            char text[64];
+            std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S x", &local);
+            const std::optional<LogInstant> stamp = clock.instantOf(text);
+            QVERIFY2(stamp && stamp->seconds == t, text);
+            ++checked;
+        }
+        QVERIFY(checked > 10000);
+    }
+
     // Instants order across the whole range of four-digit years.
     void yearsFromZeroToNineThousandNineHundredNinetyNine() {
         const std::optional<LogInstant> first = stampOf("0000-01-01T00:00:00Z"),

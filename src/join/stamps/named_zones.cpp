@@ -44,6 +44,16 @@ int namedZoneIndex(std::string_view name) {
     return index;
 }
 
+std::int64_t namedZoneOffsetAt(int index, std::int64_t utc) {
+    QTimeZone zone;
+    {
+        Zones& all = zones();
+        const std::lock_guard<std::mutex> lock(all.mutex);
+        zone = all.zones.at(std::size_t(index - 1));
+    }
+    return offsetAt(zone, utc);
+}
+
 bool namedZoneOffsets(int index, std::int64_t localSeconds, std::int64_t& early, std::int64_t& late) {
     QTimeZone zone;
     {

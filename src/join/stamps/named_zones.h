@@ -15,5 +15,7 @@ int namedZoneIndex(std::string_view name);
 // that local time does not exist there (skipped in spring); the offsets are
 // then those before and after the change.
 bool namedZoneOffsets(int index, std::int64_t localSeconds, std::int64_t& early, std::int64_t& late);
+// The zone's offset east of UTC, in seconds, at an instant.
+std::int64_t namedZoneOffsetAt(int index, std::int64_t utc);
 
 }  // namespace varrowby::stamps

@@ -1,6 +1,7 @@
 #include "join/stamps/stamp_clock.h"
 
 #include "join/stamps/named_zones.h"
+#include "join/stamps/offset_spans.h"
 #include "join/stamps/readers.h"
 #include "join/stamps/stamp_text.h"
 
@@ -280,10 +281,7 @@ void StampClock::restart(int firstYear, std::int64_t firstDay) {
 namespace {
 
 std::int64_t localOffsetAt(std::int64_t utc) {
-    const std::time_t t = std::time_t(utc);
-    std::tm local{};
-    if (!localtime_r(&t, &local)) return 0;
-    return local.tm_gmtoff;
+    return stamps::zoneOffsetAt(0, utc);
 }
 
 // The offsets a local time can have: the earlier instant's and the later
@@ -311,10 +309,31 @@ std::int64_t StampClock::localOffset(std::int64_t minute, int namedZone,
         cachedMinute_ = minute;
         cachedZone_ = namedZone;
         const std::int64_t local = minute * 60;
-        if (namedZone)
-            stamps::namedZoneOffsets(namedZone, local, cachedEarly_, cachedLate_);
-        else
-            offsetsOf(local, localOffsetAt, cachedEarly_, cachedLate_);
+        // Inside a span of one offset (most of the year) a minute costs a
+        // comparison; the span is looked up among those the run has learned,
+        // and only where none holds are the offsets found anew.
+        if (spanZone_ != namedZone || !span_.holds(local)) {
+            if (const std::optional<stamps::OffsetSpan> known =
+                    stamps::knownOffsetSpan(namedZone, local)) {
+                span_ = *known;
+                spanZone_ = namedZone;
+            }
+        }
+        if (spanZone_ == namedZone && span_.holds(local)) {
+            cachedEarly_ = cachedLate_ = span_.offset;
+        } else {
+            if (namedZone)
+                stamps::namedZoneOffsets(namedZone, local, cachedEarly_, cachedLate_);
+            else
+                offsetsOf(local, localOffsetAt, cachedEarly_, cachedLate_);
+            if (cachedEarly_ == cachedLate_) {
+                if (const std::optional<stamps::OffsetSpan> learned =
+                        stamps::learnOffsetSpan(namedZone, local, cachedEarly_)) {
+                    span_ = *learned;
+                    spanZone_ = namedZone;
+                }
+            }
+        }
     }
     // In the hour repeated when summer time ends, a stamp that steps back
     // from the latest one is on the second pass.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "join/stamps/log_instant.h"
+#include "join/stamps/offset_spans.h"
 #include "join/stamps/stamp_forms.h"
 
 #include <cstdint>
@@ -147,6 +148,9 @@ class StampClock {
     std::int64_t cachedMinute_ = INT64_MIN;
     int cachedZone_ = 0;
     std::int64_t cachedEarly_ = 0, cachedLate_ = 0;
+    // The span of one offset the last local minute fell in, and its zone (-1: none yet).
+    stamps::OffsetSpan span_;
+    int spanZone_ = -1;
 };
 
 }  // namespace varrowby

@@ -4,6 +4,10 @@
 #include "join/stamps/stamp_text.h"
 
 #include <algorithm>
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace varrowby::stamps {
 
@@ -69,15 +73,71 @@ bool readOffset(std::string_view text, std::size_t& at, StampFields& f) {
     return true;
 }
 
+namespace {
+
+// An abbreviation's letters as one number, for a lookup by comparing numbers:
+// "CEST" and "INFO" are told apart without comparing text. Nothing for a name
+// longer than any abbreviation.
+constexpr std::size_t kLongestAbbreviation = 5;
+std::optional<std::uint64_t> abbreviationKey(std::string_view name) {
+    if (name.empty() || name.size() > kLongestAbbreviation) return std::nullopt;
+    std::uint64_t key = 0;
+    for (const char c : name) key = key << 8 | static_cast<unsigned char>(c);
+    return key << 8 | name.size();
+}
+
+struct KeyedAbbreviation {
+    std::uint64_t key;
+    int minutesEast;
+    bool read;  // false: named in stamps, but not one zone's (IST)
+};
+
+// The first two bytes of a name, as an index: the words that stand after
+// stamps (INFO, DEBUG, ERROR) mostly begin as no abbreviation does.
+std::size_t pairIndex(std::string_view name) {
+    return static_cast<unsigned char>(name[0]) << 8 |
+           static_cast<unsigned char>(name.size() > 1 ? name[1] : 0);
+}
+
+struct Abbreviations {
+    std::vector<KeyedAbbreviation> sorted;  // every abbreviation, read or not, by key
+    std::bitset<65536> beginnings;          // their first two bytes (see pairIndex)
+};
+
+const Abbreviations& keyedAbbreviations() {
+    static const Abbreviations keyed = [] {
+        Abbreviations abbreviations;
+        std::vector<KeyedAbbreviation>& all = abbreviations.sorted;
+        for (const Abbreviation& zone : kKnown)
+            all.push_back({abbreviationKey(zone.name).value(), zone.minutesEast, true});
+        for (const std::string_view name : kNotRead)
+            all.push_back({abbreviationKey(name).value(), 0, false});
+        std::sort(all.begin(), all.end(),
+                  [](const auto& a, const auto& b) { return a.key < b.key; });
+        for (const Abbreviation& zone : kKnown) abbreviations.beginnings.set(pairIndex(zone.name));
+        for (const std::string_view name : kNotRead) abbreviations.beginnings.set(pairIndex(name));
+        return abbreviations;
+    }();
+    return keyed;
+}
+
+}  // namespace
+
 bool zoneByName(std::string_view name, StampFields& f) {
-    for (const Abbreviation& zone : kKnown)
-        if (zone.name == name) {
-            atOffset(f, zone.minutesEast);
+    const Abbreviations& abbreviations = keyedAbbreviations();
+    const std::optional<std::uint64_t> key = abbreviationKey(name);
+    if (key && abbreviations.beginnings.test(pairIndex(name))) {
+        const std::vector<KeyedAbbreviation>& all = abbreviations.sorted;
+        const auto found = std::lower_bound(
+            all.begin(), all.end(), *key,
+            [](const KeyedAbbreviation& zone, std::uint64_t k) { return zone.key < k; });
+        if (found != all.end() && found->key == *key) {
+            if (found->read)
+                atOffset(f, found->minutesEast);
+            else
+                f.unknownZone = name;
             return true;
         }
-    if (std::find(std::begin(kNotRead), std::end(kNotRead), name) != std::end(kNotRead)) {
-        f.unknownZone = name;
-        return true;
     }
     if (name.find('/') != std::string_view::npos) {
         if (const int zone = namedZoneIndex(name)) {
@@ -102,6 +162,20 @@ void readZone(std::string_view text, std::size_t& at, StampFields& f) {
         return;
     }
     if (start >= text.size() || !(text[start] >= 'A' && text[start] <= 'Z')) return;
+    // The common case, a word of letters and then a blank ("INFO", "CEST"):
+    // an abbreviation or nothing, without the forms below.
+    std::size_t letters = start;
+    while (letters < text.size() && isLetter(text[letters])) ++letters;
+    if (letters == text.size() || !nameByte(text[letters])) {
+        if (letters - start > kLongestAbbreviation) return;
+        StampFields zone;
+        if (!zoneByName(text.substr(start, letters - start), zone)) return;
+        f.hasOffset = zone.hasOffset;
+        f.offsetSeconds = zone.offsetSeconds;
+        f.unknownZone = zone.unknownZone;
+        at = letters;
+        return;
+    }
     std::size_t end = start;
     while (end < text.size() && nameByte(text[end]) && end - start < 40) ++end;
     std::string_view name = text.substr(start, end - start);
