@@ -23,6 +23,7 @@ make_set() {
     rm -rf "$dir" && mkdir -p "$dir"
     awk -v dir="$dir" -v files="$files" -v bytes="$bytes" -v shape="$shape" 'BEGIN {
         pad = "x"; while (length(pad) < 2000000) pad = pad pad
+        split("31 28 31 30 31 30 31 31 30 31 30 31", dim, " ")
         for (k = 0; k < files; k++) {
             name = sprintf("%s/f%05d.log", dir, k); written = 0
             for (i = 0; written < bytes; i++) {
@@ -31,6 +32,15 @@ make_set() {
                 else if (shape == "syslog") line = sprintf("Dec %2d %02d:%02d:%02d host app[%d]: handled request %09d in %4d ms", 13 + int(s / 86400000), int(s / 3600000) % 24, int(s / 60000) % 60, int(s / 1000) % 60, s % 977, s, s % 9973)
                 else if (shape == "short") line = sprintf("%d %08d", 1700000000 + s, s % 100000000)
                 else if (shape == "web") line = sprintf("10.0.%d.%d - - [%02d/Dec/2026:%02d:%02d:%02d +0000] \"GET /r/%09d HTTP/1.1\" 200 %d", s % 256, k % 256, 13 + int(s / 86400000), int(s / 3600000) % 24, int(s / 60000) % 60, int(s / 1000) % 60, s, s % 9973)
+                else if (shape == "local" || shape == "spaced") line = sprintf("2026-12-13%s%02d:%02d:%02d.%03d INFO worker-%03d handled request %09d in %4d ms ok", shape == "local" ? "T" : " ", int(s / 3600000) % 24, int(s / 60000) % 60, int(s / 1000) % 60, s % 1000, s % 512, s, s % 9973)
+                else if (shape == "sparse" || shape == "sparsez") {
+                    # A line every 5 s over most of 2026, outside the hour
+                    # skipped when summer time begins
+                    t = s * 5; d = int(t / 86400); m = 1
+                    while (d >= dim[m]) { d -= dim[m]; m++ }
+                    if (m == 3 && d == 28 && int(t / 3600) % 24 == 2) continue
+                    line = sprintf("2026-%02d-%02d %02d:%02d:%02d%s INFO worker-%03d handled request %09d in %4d ms ok", m, d + 1, int(t / 3600) % 24, int(t / 60) % 60, t % 60, shape == "sparsez" ? "Z" : "", s % 512, s, s % 9973)
+                }
                 else if (shape == "json") line = sprintf("{\"ts\":\"2026-12-13T%02d:%02d:%02d.%03dZ\",\"level\":\"info\",\"worker\":%d,\"msg\":\"handled request %09d in %d ms\"}", int(s / 3600000) % 24, int(s / 60000) % 60, int(s / 1000) % 60, s % 1000, s % 512, s, s % 9973)
                 else {
                     line = sprintf("2026-12-13T%02d:%02d:%02d.%03dZ worker-%03d handled request %09d in %4d ms ok", int(s / 3600000) % 24, int(s / 60000) % 60, int(s / 1000) % 60, s % 1000, s % 512, s, s % 9973)
@@ -58,6 +68,10 @@ make_set unix-4 4 100000000 unix
 make_set syslog-4 4 100000000 syslog
 make_set web-4 4 100000000 web
 make_set json-4 4 100000000 json
+make_set local-4 4 100000000 local
+make_set spaced-4 4 100000000 spaced
+make_set sparse-4 4 100000000 sparse
+make_set sparsez-4 4 100000000 sparsez
 cat */f*.log > /dev/null
 
 for files in 4 64 512 4096; do
@@ -68,6 +82,24 @@ ratio "merge, 20-byte lines vs sort -m" "sort -m -s -k1,1 short-4/f*.log > /dev/
     "$VARROWBY --join=time short-4/f*.log > /dev/null" "<= 0.8"
 ratio "merge, 2 MB lines vs sort -m" "sort -m -s -k1,1 long-4/f*.log > /dev/null" \
     "$VARROWBY --join=time long-4/f*.log > /dev/null" "<= 1.0"
+# The common case: stamps without a zone, read in local time, at the cost of
+# UTC, whatever the zone.
+for tz in UTC Europe/Berlin; do
+    ratio "merge, zone-less ISO under TZ=$tz vs sort -m" "sort -m -s -k1,1 local-4/f*.log > /dev/null" \
+        "TZ=$tz $VARROWBY --join=time local-4/f*.log > /dev/null" "<= 0.6"
+    ratio "merge, zone-less ISO with a blank under TZ=$tz vs sort -m" \
+        "sort -m -s -k1,1 spaced-4/f*.log > /dev/null" \
+        "TZ=$tz $VARROWBY --join=time spaced-4/f*.log > /dev/null" "<= 0.6"
+done
+ratio "merge, zone-less ISO under TZ=Europe/Berlin vs the same lines with Z" \
+    "TZ=Europe/Berlin $VARROWBY --join=time iso-4/f*.log > /dev/null" \
+    "TZ=Europe/Berlin $VARROWBY --join=time local-4/f*.log > /dev/null" "<= 1.1"
+ratio "merge, a new minute on most lines, zone-less under TZ=Europe/Berlin vs with Z" \
+    "TZ=Europe/Berlin $VARROWBY --join=time sparsez-4/f*.log > /dev/null" \
+    "TZ=Europe/Berlin $VARROWBY --join=time sparse-4/f*.log > /dev/null" "<= 1.1"
+ratio "merge, syslog under TZ=Europe/Berlin vs under TZ=UTC" \
+    "TZ=UTC $VARROWBY --join=time syslog-4/f*.log > /dev/null" \
+    "TZ=Europe/Berlin $VARROWBY --join=time syslog-4/f*.log > /dev/null" "<= 1.1"
 ratio "merge, entries of 1-256 lines vs the ISO merge" "$VARROWBY --join=time iso-4/f*.log > /dev/null" \
     "$VARROWBY --join=time entries-4/f*.log > /dev/null" "-"
 ratio "merge, Unix time vs the ISO merge" "$VARROWBY --join=time iso-4/f*.log > /dev/null" \
