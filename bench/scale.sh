@@ -87,8 +87,9 @@ ratio "merge, 2 MB lines vs sort -m" "sort -m -s -k1,1 long-4/f*.log > /dev/null
 for tz in UTC Europe/Berlin; do
     ratio "merge, zone-less ISO under TZ=$tz vs sort -m" "sort -m -s -k1,1 local-4/f*.log > /dev/null" \
         "TZ=$tz $VARROWBY --join=time local-4/f*.log > /dev/null" "<= 0.6"
-    ratio "merge, zone-less ISO with a blank under TZ=$tz vs sort -m" \
-        "sort -m -s -k1,1 spaced-4/f*.log > /dev/null" \
+    # The date and the time are two fields here: sort -m keys on both.
+    ratio "merge, zone-less ISO with a blank under TZ=$tz vs sort -m -k1,2" \
+        "sort -m -s -k1,2 spaced-4/f*.log > /dev/null" \
         "TZ=$tz $VARROWBY --join=time spaced-4/f*.log > /dev/null" "<= 0.6"
 done
 ratio "merge, zone-less ISO under TZ=Europe/Berlin vs the same lines with Z" \
