@@ -133,6 +133,17 @@ bool digitsFirst(std::string_view text, std::size_t& at, StampFields& f) {
     }
     if (length != 1 && length != 2) return false;
     const int first = digits(text, start, length);
+    // Day, month name and year run together: "04Mar2021".
+    if (k < text.size() && isLetter(text[k])) {
+        std::size_t named = k;
+        f.month = monthByName(text, named);
+        const int year = digits(text, named, 4);
+        if (f.month == 0 || year < 0 || !endsAt(text, named + 4)) return false;
+        f.day = first;
+        f.year = year;
+        at = named + 4;
+        return true;
+    }
     if (monthNameAfterDay(text, k, f)) {
         f.day = first;
         at = k;

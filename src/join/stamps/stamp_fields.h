@@ -46,6 +46,7 @@ struct StampFields {
     // bracket or at a line's start.
     char before = 0;
     std::size_t offsetInLine = 0;  // where the text starts in its line
+    std::string_view lineBefore;   // the line up to the text
 };
 
 // A zone a file's stamps without one are read in, as given for the file.

@@ -8,7 +8,7 @@ namespace varrowby {
 const std::vector<StampFormInUse>& builtInStampForms() {
     using namespace stamps;
     static const std::vector<StampFormInUse> forms = {
-        {"JSON member", readJsonStamp, true},
+        {kJsonMemberForm, readJsonStamp, true},
         {"key=value field", readKeyValueStamp, true},
         {"date and time", readWritten},
         {"time of day", readTimeOfDay},

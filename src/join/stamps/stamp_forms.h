@@ -20,6 +20,8 @@ struct StampFormInUse {
 
 // The built-in form of bare counts since 1970 (seconds, milliseconds...).
 constexpr std::string_view kUnixTimeForm = "Unix time";
+// The built-in form of a JSON object's time member.
+constexpr std::string_view kJsonMemberForm = "JSON member";
 
 // Every built-in form, in the order that breaks ties between forms found at
 // the same place.
@@ -53,6 +55,7 @@ std::size_t readFrom(std::string_view line, std::size_t start, const Read& read,
     if (start >= line.size()) return 0;
     f.before = start == 0 ? '\0' : line[start - 1];
     f.offsetInLine = start;
+    f.lineBefore = line.substr(0, start);
     return read(line.substr(start), f);
 }
 

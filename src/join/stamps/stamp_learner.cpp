@@ -155,7 +155,14 @@ const StampLearner::Candidate* StampLearner::best() const {
         most = std::max(most, c.lines);
         if (!c.backwards) mostForward = std::max(mostForward, c.lines);
     }
-    const auto earlier = [](const Candidate* a, const Candidate* b) {
+    // A JSON line's own time member comes before any stamp quoted inside one
+    // of its values (a relayed message's), wherever that stands.
+    const auto structured = [this](const Candidate* c) {
+        return forms_[size_t(c->place.form)].wholeLine &&
+               forms_[size_t(c->place.form)].name == kJsonMemberForm;
+    };
+    const auto earlier = [&structured](const Candidate* a, const Candidate* b) {
+        if (structured(a) != structured(b)) return structured(a);
         return a->firstOffset != b->firstOffset ? a->firstOffset < b->firstOffset
                                                 : a->place.form < b->place.form;
     };

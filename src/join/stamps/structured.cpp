@@ -1,10 +1,14 @@
 // Stamps of structured lines: a JSON object's time member, or a key=value
 // line's time key. The value is a written stamp, a count since 1970, or in
 // JSON {"$date": ...}.
+#include "join/stamps/clock_times.h"
+#include "join/stamps/date_shapes.h"
 #include "join/stamps/readers.h"
 #include "join/stamps/stamp_text.h"
+#include "join/stamps/zones.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace varrowby::stamps {
 
@@ -13,7 +17,22 @@ namespace {
 constexpr std::string_view kJsonKeys[] = {"time",     "ts",        "timestamp", "@timestamp",
                                           "t",        "date",      "datetime",  "eventTime",
                                           "logtime",  "time_local"};
-constexpr std::string_view kKeyValueKeys[] = {"time", "ts", "t", "timestamp"};
+// A key=value field's key that says it holds a time: "t", or a name that
+// ends in time, timestamp, ts, date or _at, in any case ("time", "devTime",
+// "eventTime", "logdate", "created_at").
+bool timeKey(std::string_view key) {
+    if (key == "t") return true;
+    const auto endsWith = [&](std::string_view end) {
+        if (key.size() < end.size()) return false;
+        for (std::size_t k = 0; k < end.size(); ++k) {
+            const char c = key[key.size() - end.size() + k];
+            if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != end[k]) return false;
+        }
+        return true;
+    };
+    return endsWith("time") || endsWith("timestamp") || endsWith("ts") || endsWith("date") ||
+           endsWith("_at");
+}
 // How far into a line its stamp is looked for.
 constexpr std::size_t kLongestSearch = 4096;
 
@@ -85,11 +104,43 @@ std::size_t valueStamp(std::string_view line, std::size_t at, StampFields& f) {
     return start + taken;
 }
 
+// A value that is a date alone is kept; one that is a time alone, after a
+// date kept, makes the stamp with it. The stamp's end in the line, or 0.
+std::size_t timeAfterDate(std::string_view text, std::size_t at,
+                          std::optional<StampFields>& dateAlone, StampFields& f) {
+    const std::size_t start = at + (charIs(text, at, '"') ? 1 : 0);
+    StampFields read;
+    std::size_t k = start;
+    if (!dateAlone) {
+        if (readDate(text, k, read) && read.year != StampFields::kNoYear && endsAt(text, k) &&
+            (k == text.size() || isBlank(text[k]) || text[k] == '"'))
+            dateAlone = read;
+        return 0;
+    }
+    read = *dateAlone;
+    if (!readClockTime(text, k, read)) return 0;
+    readZone(text, k, read);
+    if (!accept(text, k, read)) return 0;
+    f = read;
+    return k;
+}
+
 }  // namespace
 
 std::size_t readJsonStamp(std::string_view line, StampFields& f) {
     std::size_t at = 0;
     blanks(line, at);
+    // Behind a prefix without quotes or braces, as a container composer
+    // writes its service's lines: "web  | {...}".
+    constexpr std::size_t kLongestPrefix = 128;
+    for (std::size_t k = at; k < line.size() && k < at + kLongestPrefix; ++k) {
+        const char c = line[k];
+        if (c == '{') {
+            at = k;
+            break;
+        }
+        if (c == '"' || c == '}' || c == '[') return 0;
+    }
     if (!charIs(line, at, '{')) return 0;
     ++at;
     const std::string_view text = line.substr(0, std::min(line.size(), kLongestSearch));
@@ -122,6 +173,9 @@ std::size_t readJsonStamp(std::string_view line, StampFields& f) {
 std::size_t readKeyValueStamp(std::string_view line, StampFields& f) {
     const std::string_view text = line.substr(0, std::min(line.size(), kLongestSearch));
     std::size_t at = 0;
+    // A date alone under a key of its own, waiting for its time under the next
+    // such key: "date=2021-03-04 time=07:12:55".
+    std::optional<StampFields> dateAlone;
     while (at < text.size()) {
         blanks(text, at);
         const std::size_t keyStart = at;
@@ -129,10 +183,11 @@ std::size_t readKeyValueStamp(std::string_view line, StampFields& f) {
             ++at;
         if (charIs(text, at, '=')) {
             const std::string_view key = text.substr(keyStart, at - keyStart);
-            if (std::find(std::begin(kKeyValueKeys), std::end(kKeyValueKeys), key) !=
-                std::end(kKeyValueKeys))
-                return valueStamp(text, at + 1, f);
             ++at;
+            if (timeKey(key)) {
+                if (const std::size_t end = valueStamp(text, at, f)) return end;
+                if (const std::size_t end = timeAfterDate(text, at, dateAlone, f)) return end;
+            }
         }
         // On to the next field, past a quoted value with its blanks.
         while (at < text.size() && !isBlank(text[at])) {
