@@ -513,6 +513,43 @@ class TestJoinEngine : public QObject {
         QCOMPARE(readFile(output), joined);
     }
 
+    // Each shape of stamp, its entries dealt into two files by blocks of
+    // three, comes back merged byte for byte.
+    void shapesMergedBack_data() {
+        QTest::addColumn<QString>("shape");  // %1: the seconds, two digits
+        QTest::newRow("tab between date and time") << "2021-03-04\t07:12:%1 UTC e";
+        QTest::newRow("time in brackets") << "2021-03-04 [07:12:%1] e";
+        QTest::newRow("date and time keys") << "date=2021-03-04 time=07:12:%1 e";
+        QTest::newRow("a key named as a time") << "devTime=2021-03-04 07:12:%1.120000 e";
+        QTest::newRow("glued day, month and year") << "[04Mar2021 07:12:%1.120] e";
+        QTest::newRow("DB2, offset in minutes") << "2021-03-04-07.12.%1.120000-300 e";
+        QTest::newRow("JSON behind a prefix")
+            << "web  | {\"level\":\"info\",\"ts\":16148419%1.5,\"msg\":\"e\"}";
+        QTest::newRow("JSON with a quoted stamp")
+            << "{\"log\":\"[2021-02-%1T07:12:00Z]\",\"time\":\"2021-03-04T07:12:%1Z\"}";
+        QTest::newRow("time behind a process id") << "42%1 07:12:%1.120000 open(";
+        QTest::newRow("time glued to a bracket") << "07:12:%1[Worker] e";
+    }
+    void shapesMergedBack() {
+        QFETCH(QString, shape);
+        QByteArray whole;
+        QByteArray parts[2];
+        for (int k = 0; k < 12; ++k) {
+            const QByteArray line =
+                shape.arg(10 + k * 3, 2, 10, QLatin1Char('0')).toUtf8() + "\n";
+            whole += line;
+            parts[(k / 3) % 2] += line;
+        }
+        QTemporaryDir dir;
+        ListCallbacks callbacks;
+        callbacks.paths << writeFile(dir.filePath("a.log"), parts[1])
+                        << writeFile(dir.filePath("b.log"), parts[0]);
+        const QString output = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(mergeFiles(2, output, callbacks), JoinOutcome::Written);
+        QCOMPARE(callbacks.failures, QStringList());
+        QCOMPARE(readFile(output), QByteArray(whole).replace("\n", "\r\n"));
+    }
+
     // Files whose entries go back and forth in time come out in true time
     // order: a stable sort by instant, equal instants in list order and then
     // in file order; in memory, in runs on disk when the memory is small

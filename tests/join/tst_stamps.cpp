@@ -297,6 +297,58 @@ class TestStamps : public QObject {
             << QStringList{"2026-10-25T00:10:00Z", "2026-10-25T00:50:00Z", "2026-10-25T01:05:00Z",
                            "2026-10-25T01:30:00Z", "2026-10-25T02:10:00Z"};
     }
+    // Shapes a stamp takes beyond a date and a time side by side, each with a
+    // line that must not read as one.
+    void shapesByPrinciple_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("expected");  // per line, or "-" for none
+        QTest::newRow("date and time parted by a tab")
+            << QByteArray("2021-03-04\t07:12:55 UTC a\n2021-03-04\t07:12:58 UTC b\n")
+            << QStringList{"2021-03-04T07:12:55Z", "2021-03-04T07:12:58Z"};
+        QTest::newRow("the time in brackets after the date")
+            << QByteArray("2021-03-04 [07:12:55] a\n2021-03-04 [07:12:58] b\n")
+            << QStringList{"2021-03-04T06:12:55Z", "2021-03-04T06:12:58Z"};
+        QTest::newRow("date and time under keys of their own")
+            << QByteArray("date=2021-03-04 time=07:12:55 a\ndate=2021-03-04 time=07:13:01 b\n")
+            << QStringList{"2021-03-04T06:12:55Z", "2021-03-04T06:13:01Z"};
+        QTest::newRow("a key that says it is a time")
+            << QByteArray("cat=x devTime=2021-03-04 07:12:55.120000 a\n"
+                          "cat=x devTime=2021-03-04 07:12:56.120000 b\n")
+            << QStringList{"2021-03-04T06:12:55.120Z", "2021-03-04T06:12:56.120Z"};
+        QTest::newRow("created_at, a count since 1970")
+            << QByteArray("id=1 created_at=1614841975 a\nid=2 created_at=1614841976 b\n")
+            << QStringList{"2021-03-04T07:12:55Z", "2021-03-04T07:12:56Z"};
+        QTest::newRow("day, month name and year run together")
+            << QByteArray("[04Mar2021 07:12:55.120] a\n[04Mar2021 07:12:56.120] b\n")
+            << QStringList{"2021-03-04T06:12:55.120Z", "2021-03-04T06:12:56.120Z"};
+        QTest::newRow("DB2's offset in minutes")
+            << QByteArray("2021-03-04-07.12.55.120000-300 a\n2021-03-04-07.12.56.120000+060 b\n")
+            << QStringList{"2021-03-04T12:12:55.120Z", "2021-03-04T06:12:56.120Z"};
+        QTest::newRow("four digits after a dotted time are hours and minutes")
+            << QByteArray("2021-03-04-07.12.55.120000-0500 a\n")
+            << QStringList{"2021-03-04T12:12:55.120Z"};
+        QTest::newRow("a JSON line behind a composer's prefix")
+            << QByteArray("web  | {\"level\":\"info\",\"ts\":1614841975.1234567,\"msg\":\"x\"}\n"
+                          "web  | {\"level\":\"info\",\"ts\":1614841976.5,\"msg\":\"y\"}\n")
+            << QStringList{"2021-03-04T07:12:55.123Z", "2021-03-04T07:12:56.500Z"};
+        QTest::newRow("a JSON line's own time before a stamp quoted in a value")
+            << QByteArray("{\"log\":\"[2021-02-28T07:12:00Z] x\",\"time\":\"2021-03-04T07:12:55Z\"}\n"
+                          "{\"log\":\"[2021-02-28T07:13:00Z] y\",\"time\":\"2021-03-04T07:12:56Z\"}\n")
+            << QStringList{"2021-03-04T07:12:55Z", "2021-03-04T07:12:56Z"};
+        QTest::newRow("a time of day behind a process id")
+            << QByteArray("4242 07:12:55.120000 open(\n4243 07:12:56.120000 close(\n")
+            << QStringList{"1970-01-01T06:12:55.120Z", "1970-01-01T06:12:56.120Z"};
+        QTest::newRow("a time glued to the text after it")
+            << QByteArray("07:12:55[Worker] a\n07:12:56[Worker] b\n")
+            << QStringList{"1970-01-01T06:12:55Z", "1970-01-01T06:12:56Z"};
+        QTest::newRow("a time behind a word is message text")
+            << QByteArray("worker 07:12:55 a\nworker 07:12:56 b\n") << QStringList{"-", "-"};
+        QTest::newRow("a count under a key that only ends like one")
+            << QByteArray("level=info counts=17 x\nlevel=info counts=18 y\n")
+            << QStringList{"-", "-"};
+    }
+    void shapesByPrinciple() { learning(); }
+
     void learning() {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, expected);
