@@ -529,6 +529,7 @@ class TestJoinEngine : public QObject {
             << "{\"log\":\"[2021-02-%1T07:12:00Z]\",\"time\":\"2021-03-04T07:12:%1Z\"}";
         QTest::newRow("time behind a process id") << "42%1 07:12:%1.120000 open(";
         QTest::newRow("time glued to a bracket") << "07:12:%1[Worker] e";
+        QTest::newRow("two-digit month/day/year") << "[10/27/21 07:12:%1:120 GMT] e";
     }
     void shapesMergedBack() {
         QFETCH(QString, shape);

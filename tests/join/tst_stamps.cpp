@@ -341,6 +341,12 @@ class TestStamps : public QObject {
         QTest::newRow("a time glued to the text after it")
             << QByteArray("07:12:55[Worker] a\n07:12:56[Worker] b\n")
             << QStringList{"1970-01-01T06:12:55Z", "1970-01-01T06:12:56Z"};
+        QTest::newRow("two-digit parts, month/day/year as the values tell")
+            << QByteArray("[10/27/21 07:12:55:120 GMT] a\n[03/04/22 07:12:56:120 GMT] b\n")
+            << QStringList{"2021-10-27T07:12:55.120Z", "2022-03-04T07:12:56.120Z"};
+        QTest::newRow("two-digit parts that fit year first stay so")
+            << QByteArray("21/10/27 07:12:55 GMT a\n21/10/28 07:12:56 GMT b\n")
+            << QStringList{"2021-10-27T07:12:55Z", "2021-10-28T07:12:56Z"};
         QTest::newRow("a time behind a word is message text")
             << QByteArray("worker 07:12:55 a\nworker 07:12:56 b\n") << QStringList{"-", "-"};
         QTest::newRow("a count under a key that only ends like one")
@@ -358,11 +364,10 @@ class TestStamps : public QObject {
         const std::optional<StampPlace> place = learner.result();
         QVERIFY(place || expected.count(QStringLiteral("-")) == expected.size());
         if (!place) return;
-        StampClock clock(builtInStampForms()[size_t(place->form)], place->field, place->token);
-        clock.setLearned(learner.dayFirst(), learner.withYear());
-        clock.restart(2026);
+        std::optional<StampClock> clock = learner.clock(std::nullopt, 0);
+        clock->restart(2026);
         for (int k = 0; k < lines.size(); ++k) {
-            const std::optional<LogInstant> stamp = clock.instantOf(view(lines[k]));
+            const std::optional<LogInstant> stamp = clock->instantOf(view(lines[k]));
             const bool found = expected[k] != QStringLiteral("-");
             QVERIFY2(stamp.has_value() == found, lines[k].constData());
             if (!found) continue;

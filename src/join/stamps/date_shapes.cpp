@@ -158,9 +158,17 @@ bool digitsFirst(std::string_view text, std::size_t& at, StampFields& f) {
         const std::size_t yearAt = k;
         const int third = someDigits(text, k, 2, 4);
         if (third < 0 || k - yearAt == 3) return false;
-        if (next == '/' && length == 2 && k - yearAt == 2) {
-            // All three parts of two digits with slashes: yy/MM/dd.
+        if (next == '/' && length == 2 && k - yearAt == 2 && second >= 1 && second <= 12 &&
+            third >= 1 && third <= 31) {
+            // All three parts of two digits with slashes: yy/MM/dd, unless the
+            // file's other dates tell the year is last.
             f.year = fullYear(first, 2), f.month = second, f.day = third;
+            f.dateOrder = Order::GuessedYearFirst;
+        } else if (next == '/' && length == 2 && k - yearAt == 2) {
+            // Not year first by its values: the year is last (10/27/21).
+            f.year = fullYear(third, 2);
+            numericDayAndMonth(first, second, next, true, f);
+            f.yearLast = true;
         } else {
             f.year = fullYear(third, k - yearAt);
             numericDayAndMonth(first, second, next, true, f);

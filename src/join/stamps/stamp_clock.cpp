@@ -54,6 +54,16 @@ std::int64_t DayTracker::dayOf(int secondOfDay) {
 std::size_t StampClock::read(std::string_view line, std::size_t at, StampFields& f) const {
     const std::size_t taken = readFrom(line, at, form_.read, f);
     if (taken && withYear_ && !f.isEpoch && f.year == StampFields::kNoYear) return 0;
+    if (taken && yearLast_ && f.dateOrder == StampFields::DateOrder::GuessedYearFirst) {
+        // Read year first by default; this file writes its year last.
+        const int first = f.year % 100, second = f.month, third = f.day;
+        f.year = third < 69 ? 2000 + third : 1900 + third;
+        const bool dayFirst = dayFirst_.value_or(false);
+        f.day = dayFirst ? first : second;
+        f.month = dayFirst ? second : first;
+        f.dateOrder = StampFields::DateOrder::Fixed;
+        if (f.month < 1 || f.month > 12 || f.day < 1 || f.day > 31) return 0;
+    }
     if (taken && dayFirst_ &&
         ((f.dateOrder == StampFields::DateOrder::GuessedDayFirst && !*dayFirst_) ||
          (f.dateOrder == StampFields::DateOrder::GuessedMonthFirst && *dayFirst_)))

@@ -71,9 +71,10 @@ class StampClock {
     // be read either way round are read, and whether they carry a year. At the
     // place, a stamp of another shape counts too (a file that changes its
     // date's shape midway), but not one with less in it than the file's.
-    void setLearned(std::optional<bool> dayFirst, bool withYear) {
+    void setLearned(std::optional<bool> dayFirst, bool withYear, bool yearLast = false) {
         dayFirst_ = dayFirst;
         withYear_ = withYear;
+        yearLast_ = yearLast;
     }
     // Where the stamp last read stands in its line: its first byte and its
     // length (0 for a stamp found in a structured line).
@@ -114,6 +115,7 @@ class StampClock {
     std::optional<StampZone> zone_;
     std::int64_t shift_ = 0;
     bool withYear_ = false;
+    bool yearLast_ = false;  // two-digit dates read year last (see StampFields::yearLast)
     std::string unknownZone_;
     YearTracker years_;
     DayTracker days_;

@@ -30,8 +30,20 @@ struct StampFields {
     // A numeric date whose day and month could be either way round (both 12
     // or less) is read in its separator's usual order and marked so that the
     // file's own choice can turn it; one with a part above 12 tells.
-    enum class DateOrder : std::uint8_t { Fixed, DayFirst, MonthFirst, GuessedDayFirst, GuessedMonthFirst };
+    // Three parts of two digits with slashes are read year first (26/12/13)
+    // where their values allow it, GuessedYearFirst; where they do not
+    // (10/27/21: there is no month 27) the year is last, and `yearLast` says
+    // so, for the file to read its other such dates alike.
+    enum class DateOrder : std::uint8_t {
+        Fixed,
+        DayFirst,
+        MonthFirst,
+        GuessedDayFirst,
+        GuessedMonthFirst,
+        GuessedYearFirst
+    };
     DateOrder dateOrder = DateOrder::Fixed;
+    bool yearLast = false;
     bool timeOnly = false;  // a time of day without a date
     // A zone named by its place (Europe/Berlin): its index among the named
     // zones seen (see named_zones.h), 0 for none.

@@ -95,12 +95,14 @@ void StampLearner::count(Candidate& c, const StampFields& fields) {
         return;
     }
     ++c.lines;
+    if (fields.yearLast) c.sawYearLast = true;
     c.fractionDigits = std::max(c.fractionDigits, fields.fractionDigits);
     switch (fields.dateOrder) {
         case Order::DayFirst: c.sawDayFirst = true; break;
         case Order::MonthFirst: c.sawMonthFirst = true; break;
         case Order::GuessedDayFirst: c.sawGuessDayFirst = true; break;
         case Order::GuessedMonthFirst: c.sawGuessMonthFirst = true; break;
+        case Order::GuessedYearFirst:
         case Order::Fixed: break;
     }
     const std::int64_t seconds = roughSeconds(c, fields);
@@ -229,6 +231,11 @@ std::optional<bool> StampLearner::dayFirst() const {
     return std::nullopt;
 }
 
+bool StampLearner::yearLast() const {
+    const Candidate* c = best();
+    return c && c->sawYearLast;
+}
+
 bool StampLearner::dateOrderGuessed() const {
     const Candidate* c = best();
     return c && !c->sawDayFirst && !c->sawMonthFirst &&
@@ -241,7 +248,7 @@ std::optional<StampClock> StampLearner::clock(std::optional<StampZone> zone,
     if (!place) return std::nullopt;
     std::optional<StampClock> clock(std::in_place, forms_[size_t(place->form)], place->field,
                                     place->token);
-    clock->setLearned(dayFirst(), withYear());
+    clock->setLearned(dayFirst(), withYear(), yearLast());
     clock->setZone(zone);
     clock->setShift(shift);
     return clock;

@@ -37,6 +37,9 @@ class StampLearner {
     // first or not, as the file's values tell (a part above 12); nothing when
     // its dates are never of that kind.
     std::optional<bool> dayFirst() const;
+    // Dates of three two-digit parts had their year last where their values
+    // told (10/27/21): the file's others are read so too.
+    bool yearLast() const;
     // The file never told: the order is its separator's usual one.
     bool dateOrderGuessed() const;
     // The clock that reads the learned place as learned, stamps without a zone
@@ -54,7 +57,7 @@ class StampLearner {
         bool timeOnly = false;
         bool backwards = false;
         bool sawDayFirst = false, sawMonthFirst = false, sawGuessDayFirst = false,
-             sawGuessMonthFirst = false;
+             sawGuessMonthFirst = false, sawYearLast = false;
         std::int64_t lastSeconds = 0;
         int year = 2000;  // for the order of yearless stamps
         int lastMonth = 0;
