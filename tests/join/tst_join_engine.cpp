@@ -530,6 +530,7 @@ class TestJoinEngine : public QObject {
         QTest::newRow("time behind a process id") << "42%1 07:12:%1.120000 open(";
         QTest::newRow("time glued to a bracket") << "07:12:%1[Worker] e";
         QTest::newRow("two-digit month/day/year") << "[10/27/21 07:12:%1:120 GMT] e";
+        QTest::newRow("a count column after a process id") << "4242 16148419%1.000001 open(";
     }
     void shapesMergedBack() {
         QFETCH(QString, shape);

@@ -347,6 +347,25 @@ class TestStamps : public QObject {
         QTest::newRow("two-digit parts that fit year first stay so")
             << QByteArray("21/10/27 07:12:55 GMT a\n21/10/28 07:12:56 GMT b\n")
             << QStringList{"2021-10-27T07:12:55Z", "2021-10-28T07:12:56Z"};
+        QTest::newRow("a count since 1970 after a process id")
+            << QByteArray("4242 1614841975.000001 open(\n4242 1614841975.000201 read(\n"
+                          "4243 1614841976.5 close(\n")
+            << QStringList{"2021-03-04T07:12:55.000Z", "2021-03-04T07:12:55.000Z",
+                           "2021-03-04T07:12:56.500Z"};
+        QTest::newRow("a count in the fifth field of an export")
+            << QByteArray("99123 node-17 unix.hw state_change 1614841975 1 x\n"
+                          "99124 node-17 unix.hw state_change 1614841976 1 y\n")
+            << QStringList{"2021-03-04T07:12:55Z", "2021-03-04T07:12:56Z"};
+        QTest::newRow("a column that goes back is no clock")
+            << QByteArray("worker 1614841975 bytes\nworker 1614841971 bytes\nworker 1614849975 bytes\n")
+            << QStringList{"-", "-", "-"};
+        QTest::newRow("a column that never changes is no clock")
+            << QByteArray("tid 1700000000 x\ntid 1700000000 y\ntid 1700000000 z\n")
+            << QStringList{"-", "-", "-"};
+        QTest::newRow("a thread id that runs forward only at first")
+            << QByteArray("t 1614841975 a\nt 1614841976 b\nt 1614841977 c\nt 1614000000 d\n"
+                          "t 1614841979 e\n")
+            << QStringList{"-", "-", "-", "-", "-"};
         QTest::newRow("a time behind a word is message text")
             << QByteArray("worker 07:12:55 a\nworker 07:12:56 b\n") << QStringList{"-", "-"};
         QTest::newRow("a count under a key that only ends like one")

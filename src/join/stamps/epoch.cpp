@@ -80,6 +80,17 @@ std::size_t readEpoch(std::string_view text, StampFields& f) {
     return at;
 }
 
+std::size_t readCountColumn(std::string_view text, StampFields& f) {
+    if (f.offsetInLine == 0 || !isBlank(f.before) || text.empty() || !isDigit(text[0])) return 0;
+    const std::size_t at = readCount(text, f);
+    if (at == 0 || !(at == text.size() || isBlank(text[at]))) return 0;
+    // Whole seconds in a column count from 2010 on: a serial number further
+    // on a line reaches the years just after 2000 sooner than a clock's.
+    constexpr std::int64_t kYear2010 = 1262304000;
+    if (f.fractionDigits == 0 && f.epochSeconds < kYear2010) return 0;
+    return at;
+}
+
 std::size_t readTai64n(std::string_view text, StampFields& f) {
     // "@" and 24 hex digits: 2^62 plus the TAI seconds, then nanoseconds.
     if (!charIs(text, 0, '@') || text.size() < 25) return 0;

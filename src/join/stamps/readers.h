@@ -17,6 +17,10 @@ constexpr std::int64_t kYear2100 = 4102444800;
 std::size_t readEpoch(std::string_view text, StampFields& f);  // 1765620930.123, 1765620930123
 // The same count wherever it stands (in a structured value).
 std::size_t readCount(std::string_view text, StampFields& f);
+// The same count as a whole field further on the line ("4242
+// 1614841975.000001 open("): a stamp only where the learner proves it a
+// column (see StampLearner::best).
+std::size_t readCountColumn(std::string_view text, StampFields& f);
 // TAI64N: @4000000069...
 std::size_t readTai64n(std::string_view text, StampFields& f);
 // structured.cpp: {"ts":"2026-12-13T07:00:20.758Z",...}, {"time":1765609220.315,...}

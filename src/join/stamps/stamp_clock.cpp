@@ -140,7 +140,8 @@ LogInstant StampClock::instantAsWritten(std::string_view line) {
         secondSeconds_ = instant.seconds;
         afterFraction_.reset();
         if (taken < text.size()) afterFraction_ = text[taken];
-    } else if (form_.name == kUnixTimeForm && fields.before != '(' && stamps::isDigit(text[0])) {
+    } else if ((form_.name == kUnixTimeForm || form_.name == kUnixTimeColumnForm) &&
+               fields.before != '(' && stamps::isDigit(text[0])) {
         minuteText_.clear();
         secondText_.clear();
         countDigits_ = taken;

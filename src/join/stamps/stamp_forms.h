@@ -20,6 +20,8 @@ struct StampFormInUse {
 
 // The built-in form of bare counts since 1970 (seconds, milliseconds...).
 constexpr std::string_view kUnixTimeForm = "Unix time";
+// Counts since 1970 as a field further on the line, proved a column.
+constexpr std::string_view kUnixTimeColumnForm = "Unix time column";
 // The built-in form of a JSON object's time member.
 constexpr std::string_view kJsonMemberForm = "JSON member";
 

@@ -96,6 +96,11 @@ void StampLearner::count(Candidate& c, const StampFields& fields) {
     }
     ++c.lines;
     if (fields.yearLast) c.sawYearLast = true;
+    if (c.lines > 1 && (fields.epochSeconds != c.lastEpochSeconds ||
+                        fields.nanoseconds != c.lastNanoseconds))
+        c.varies = true;
+    c.lastEpochSeconds = fields.epochSeconds;
+    c.lastNanoseconds = fields.nanoseconds;
     c.fractionDigits = std::max(c.fractionDigits, fields.fractionDigits);
     switch (fields.dateOrder) {
         case Order::DayFirst: c.sawDayFirst = true; break;
@@ -152,8 +157,19 @@ const StampLearner::Candidate* StampLearner::best() const {
     // some messages hold does not. Places whose instants run forward come
     // first (when at least half the stamped lines carry them): among them, and
     // only when there are none among all.
+    // A number further on the line is a stamp only as a column: on nearly
+    // every line, in the years a count since 1970 may stand for, changing
+    // and never going back. A thread id, a count of bytes or a number in a
+    // message does not run so.
+    const auto column = [this](const Candidate& c) {
+        return forms_[size_t(c.place.form)].name == kUnixTimeColumnForm;
+    };
+    const auto proven = [&](const Candidate& c) {
+        return !column(c) || (!c.backwards && c.varies);
+    };
     int most = 0, mostForward = 0;
     for (const Candidate& c : candidates_) {
+        if (!proven(c)) continue;
         most = std::max(most, c.lines);
         if (!c.backwards) mostForward = std::max(mostForward, c.lines);
     }
@@ -171,6 +187,7 @@ const StampLearner::Candidate* StampLearner::best() const {
     const Candidate* first = nullptr;
     const Candidate* firstForward = nullptr;
     for (const Candidate& c : candidates_) {
+        if (!proven(c)) continue;
         if (!c.backwards && c.lines * 10 >= mostForward * 9 && c.lines * 2 >= most &&
             (!firstForward || earlier(&c, firstForward)))
             firstForward = &c;
@@ -182,7 +199,7 @@ const StampLearner::Candidate* StampLearner::best() const {
     // chosen one to the second, wherever both stand.
     const Candidate* finer = chosen;
     for (const Candidate& c : candidates_) {
-        if (c.lines * 10 < chosen->lines * 9 || c.backwards ||
+        if (c.lines * 10 < chosen->lines * 9 || c.backwards || !proven(c) ||
             c.fractionDigits <= finer->fractionDigits ||
             !earlier(chosen, &c))
             continue;

@@ -58,6 +58,9 @@ class StampLearner {
         bool backwards = false;
         bool sawDayFirst = false, sawMonthFirst = false, sawGuessDayFirst = false,
              sawGuessMonthFirst = false, sawYearLast = false;
+        bool varies = false;  // a count's value changed from one line to the next
+        std::int64_t lastEpochSeconds = 0;
+        std::int32_t lastNanoseconds = 0;
         std::int64_t lastSeconds = 0;
         int year = 2000;  // for the order of yearless stamps
         int lastMonth = 0;
