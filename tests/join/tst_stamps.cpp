@@ -366,6 +366,21 @@ class TestStamps : public QObject {
             << QByteArray("t 1614841975 a\nt 1614841976 b\nt 1614841977 c\nt 1614000000 d\n"
                           "t 1614841979 e\n")
             << QStringList{"-", "-", "-", "-", "-"};
+        QTest::newRow("two stamps: the one with a zone is the instant")
+            << QByteArray("Mar  4 12:42:55 host app: 2021-03-04T07:12:55Z a\n"
+                          "Mar  4 12:42:57 host app: 2021-03-04T07:12:57Z b\n")
+            << QStringList{"2021-03-04T07:12:55Z", "2021-03-04T07:12:57Z"};
+        QTest::newRow("two stamps: a count since 1970 is the instant")
+            << QByteArray("2021-03-04 12:42:55 [1614841975] a\n2021-03-04 12:42:56 [1614841976] b\n")
+            << QStringList{"2021-03-04T07:12:55Z", "2021-03-04T07:12:56Z"};
+        QTest::newRow("two stamps: the year comes from the dated one")
+            << QByteArray("Mar  4 07:12:55 host: done 2019-03-04 07:12:55 a\n"
+                          "Mar  4 07:12:58 host: done 2019-03-04 07:12:58 b\n")
+            << QStringList{"2019-03-04T06:12:55Z", "2019-03-04T06:12:58Z"};
+        QTest::newRow("two stamps that tell different instants: the first")
+            << QByteArray("2021-03-04 07:12:55 job 2021-03-04T01:02:03Z a\n"
+                          "2021-03-04 07:12:58 job 2021-03-04T01:05:04Z b\n")
+            << QStringList{"2021-03-04T06:12:55Z", "2021-03-04T06:12:58Z"};
         QTest::newRow("a time behind a word is message text")
             << QByteArray("worker 07:12:55 a\nworker 07:12:56 b\n") << QStringList{"-", "-"};
         QTest::newRow("a count under a key that only ends like one")

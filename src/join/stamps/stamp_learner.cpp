@@ -96,6 +96,7 @@ void StampLearner::count(Candidate& c, const StampFields& fields) {
     }
     ++c.lines;
     if (fields.yearLast) c.sawYearLast = true;
+    if (!fields.isEpoch && !fields.hasOffset) c.absolute = false;
     if (c.lines > 1 && (fields.epochSeconds != c.lastEpochSeconds ||
                         fields.nanoseconds != c.lastNanoseconds))
         c.varies = true;
@@ -195,6 +196,39 @@ const StampLearner::Candidate* StampLearner::best() const {
     }
     const Candidate* chosen = firstForward ? firstForward : first;
     if (!chosen) return nullptr;
+    // Two stamps on every line: one that is absolute (a count since 1970, or
+    // with a zone) is the line's instant before one in local time, and one
+    // with a year before one without.
+    const auto sureness = [](const Candidate* c) {
+        return c->absolute ? 2 : c->yearless || c->timeOnly ? 0 : 1;
+    };
+    // They must tell the same instant on every line both carry, but for the
+    // zone (a whole number of quarter-hours, the same on every line) and,
+    // where one has no year, the day.
+    const auto sameInstants = [](const Candidate* a, const Candidate* b) {
+        const bool dayOnly = a->yearless || a->timeOnly || b->yearless || b->timeOnly;
+        std::optional<std::int64_t> zone;
+        int both = 0;
+        std::size_t k = 0;
+        for (const auto& [line, seconds] : a->seconds) {
+            while (k < b->seconds.size() && b->seconds[k].first < line) ++k;
+            if (k >= b->seconds.size() || b->seconds[k].first != line) continue;
+            std::int64_t apart = b->seconds[k].second - seconds;
+            if (dayOnly) apart = ((apart % 86400) + 86400 + 43200) % 86400 - 43200;
+            if (apart % 900 != 0 || apart > 14 * 3600 || apart < -14 * 3600) return false;
+            if (zone && *zone != apart) return false;
+            zone = apart;
+            ++both;
+        }
+        return both >= 2;
+    };
+    const Candidate* chosenFirst = chosen;
+    for (const Candidate& c : candidates_) {
+        if (c.lines * 10 < chosenFirst->lines * 9 || !proven(c) || c.backwards ||
+            sureness(&c) <= sureness(chosen) || !sameInstants(chosenFirst, &c))
+            continue;
+        chosen = &c;
+    }
     // A finer stamp later on the line that runs forward and agrees with the
     // chosen one to the second, wherever both stand.
     const Candidate* finer = chosen;

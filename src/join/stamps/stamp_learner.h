@@ -58,7 +58,8 @@ class StampLearner {
         bool backwards = false;
         bool sawDayFirst = false, sawMonthFirst = false, sawGuessDayFirst = false,
              sawGuessMonthFirst = false, sawYearLast = false;
-        bool varies = false;  // a count's value changed from one line to the next
+        bool varies = false;   // a count's value changed from one line to the next
+        bool absolute = true;  // every stamp was a count since 1970 or had a zone
         std::int64_t lastEpochSeconds = 0;
         std::int32_t lastNanoseconds = 0;
         std::int64_t lastSeconds = 0;
