@@ -14,7 +14,7 @@ const std::vector<StampFormInUse>& builtInStampForms() {
         {"time of day", readTimeOfDay},
         {kUnixTimeForm, readEpoch},
         {"TAI64N", readTai64n},
-        {kUnixTimeColumnForm, readCountColumn},
+        {kUnixTimeColumnForm, readCountColumn, false, true},
     };
     return forms;
 }

@@ -16,6 +16,9 @@ struct StampFormInUse {
     // Given the whole line, it finds its stamp itself (a JSON member, a
     // key=value field); other forms are given the text from a place on.
     bool wholeLine = false;
+    // Stands only as a whole field that starts with a digit: learning tries
+    // it nowhere else.
+    bool digitFieldOnly = false;
 };
 
 // The built-in form of bare counts since 1970 (seconds, milliseconds...).

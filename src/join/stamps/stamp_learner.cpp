@@ -1,6 +1,7 @@
 #include "join/stamps/stamp_learner.h"
 
 #include "join/stamps/log_instant.h"
+#include "join/stamps/stamp_text.h"
 
 #include <algorithm>
 
@@ -66,6 +67,9 @@ void StampLearner::offer(std::string_view line, qint64 bytes) {
             for (int form = 0; form < int(forms_.size()); ++form) {
                 const StampFormInUse& use = forms_[size_t(form)];
                 if (use.wholeLine) continue;
+                if (use.digitFieldOnly &&
+                    (token != 0 || !stamps::isDigit(line[starts[token]])))
+                    continue;
                 StampFields read;
                 const std::size_t taken = readFrom(line, starts[token], use.read, read);
                 if (!taken) continue;

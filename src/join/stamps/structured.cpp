@@ -132,16 +132,15 @@ std::size_t readJsonStamp(std::string_view line, StampFields& f) {
     blanks(line, at);
     // Behind a prefix without quotes or braces, as a container composer
     // writes its service's lines: "web  | {...}".
-    constexpr std::size_t kLongestPrefix = 128;
-    for (std::size_t k = at; k < line.size() && k < at + kLongestPrefix; ++k) {
-        const char c = line[k];
-        if (c == '{') {
-            at = k;
-            break;
-        }
-        if (c == '"' || c == '}' || c == '[') return 0;
+    if (!charIs(line, at, '{')) {
+        constexpr std::size_t kLongestPrefix = 128;
+        const std::string_view prefix = line.substr(at, kLongestPrefix);
+        const std::size_t brace = prefix.find('{');
+        if (brace == std::string_view::npos ||
+            prefix.substr(0, brace).find_first_of("\"}[") != std::string_view::npos)
+            return 0;
+        at += brace;
     }
-    if (!charIs(line, at, '{')) return 0;
     ++at;
     const std::string_view text = line.substr(0, std::min(line.size(), kLongestSearch));
     for (;;) {

@@ -117,10 +117,10 @@ std::size_t readTimeOfDay(std::string_view text, StampFields& f) {
     // Only at a line's start, after a "[" there, or after a process id as
     // strace -f writes it ("4242 07:12:55.120000"): in a message, a time is
     // message text.
+    if (digits(text, 0, 2) < 0 || !charIs(text, 2, ':') || !charIs(text, 5, ':')) return 0;
     if (f.offsetInLine != 0 && !(f.offsetInLine == 1 && f.before == '[') &&
         !afterProcessId(f.lineBefore))
         return 0;
-    if (digits(text, 0, 2) < 0 || !charIs(text, 2, ':') || !charIs(text, 5, ':')) return 0;
     std::size_t at = 0;
     if (!readClockTime(text, at, f) || f.secondsAt != 6) return 0;
     // Text may follow at once, but for a letter: "07:12:55[Worker]".
