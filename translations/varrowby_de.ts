@@ -117,6 +117,10 @@
         <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); give --time-format if this is wrong</source>
         <translation>Zeitstempel als %1 … %2 gelesen, mehr als ein Jahr von der letzten Änderung der Datei (%3) entfernt; geben Sie --time-format an, falls das nicht stimmt</translation>
     </message>
+    <message>
+        <source>local stamps are UTC%1, as the stamps with a zone on the same lines tell; those are read</source>
+        <translation>Ortszeit-Stempel sind UTC%1, wie die Zeitstempel mit Zeitzone in denselben Zeilen zeigen; diese werden gelesen</translation>
+    </message>
 </context>
 <context>
     <name>TimeBound</name>

@@ -117,6 +117,10 @@
         <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); give --time-format if this is wrong</source>
         <translation>marcas de tiempo leídas como %1 … %2, a más de un año del último cambio del archivo (%3); indique --time-format si no es correcto</translation>
     </message>
+    <message>
+        <source>local stamps are UTC%1, as the stamps with a zone on the same lines tell; those are read</source>
+        <translation>las marcas locales están en UTC%1, como indican las marcas con zona de las mismas líneas; se leen estas</translation>
+    </message>
 </context>
 <context>
     <name>TimeBound</name>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>A file name cannot hold &apos;/&apos;; the folder is chosen below.</source>
-        <translation>Un nom de fichier ne peut pas contenir « / » ; le dossier se choisit en bas de la fenêtre.</translation>
+        <translation>Un nom de fichier ne peut pas contenir « / »&#xa0;; le dossier se choisit en bas de la fenêtre.</translation>
     </message>
     <message>
         <source>The first time must be before the second.</source>
@@ -45,15 +45,15 @@
     </message>
     <message>
         <source>Name of the file the join writes in the output folder:</source>
-        <translation>Nom du fichier écrit dans le dossier de destination :</translation>
+        <translation>Nom du fichier écrit dans le dossier de destination&#xa0;:</translation>
     </message>
     <message>
         <source>A pattern for stamps the merge by time does not recognise by itself, for example %d|%m|%Y at %Hh%Mm%S. A single blank goes back to the recognised forms.<byte value="xd"/><byte value="xd"/>%Y year, %y two-digit year, %m month, %d day, %e day padded with a blank, %b month name, %a weekday name, %H hour, %M minute, %S second, %f fraction, %z offset, %Z zone name, %s seconds since 1970, %j day of the year, %% a percent sign; a blank matches one or more blanks.</source>
-        <translation>Un modèle pour les horodatages que la fusion chronologique ne reconnaît pas d’elle-même, par exemple %d|%m|%Y à %Hh%Mm%S. Une espace seule revient aux formes reconnues.<byte value="xd"/><byte value="xd"/>%Y année, %y année sur deux chiffres, %m mois, %d jour, %e jour précédé d’une espace, %b nom du mois, %a jour de la semaine, %H heure, %M minute, %S seconde, %f fraction de seconde, %z décalage horaire, %Z nom du fuseau, %s secondes depuis 1970, %j jour de l’année, %% signe pour cent ; une espace correspond à une ou plusieurs espaces.</translation>
+        <translation>Un modèle pour les horodatages que la fusion chronologique ne reconnaît pas d’elle-même, par exemple %d|%m|%Y à %Hh%Mm%S. Une espace seule revient aux formes reconnues.<byte value="xd"/><byte value="xd"/>%Y année, %y année sur deux chiffres, %m mois, %d jour, %e jour précédé d’une espace, %b nom du mois, %a jour de la semaine, %H heure, %M minute, %S seconde, %f fraction de seconde, %z décalage horaire, %Z nom du fuseau, %s secondes depuis 1970, %j jour de l’année, %% signe pour cent&#xa0;; une espace correspond à une ou plusieurs espaces.</translation>
     </message>
     <message>
         <source>Only the entries from this date and time, and before that one, are joined when merging by time. Leave a field empty for no bound.<byte value="xd"/><byte value="xd"/>Write a date (2026-12-13), or a date and time (2026-12-13 10:15, 2026-12-13T10:15:30.5); local time, or with Z or an offset (+01:00); or counted back from now: %1, -1h, -30min, -2d.</source>
-        <translation>Lors de la fusion chronologique, seules les entrées à partir du premier moment et avant le second sont gardées. Un champ vide ne fixe pas de limite.<byte value="xd"/><byte value="xd"/>Écrivez une date (2026-12-13) ou une date et une heure (2026-12-13 10:15, 2026-12-13T10:15:30.5) ; en heure locale, ou avec Z ou un décalage (+01:00) ; ou en remontant depuis maintenant : %1, -1h, -30min, -2d.</translation>
+        <translation>Lors de la fusion chronologique, seules les entrées à partir du premier moment et avant le second sont gardées. Un champ vide ne fixe pas de limite.<byte value="xd"/><byte value="xd"/>Écrivez une date (2026-12-13) ou une date et une heure (2026-12-13 10:15, 2026-12-13T10:15:30.5)&#xa0;; en heure locale, ou avec Z ou un décalage (+01:00)&#xa0;; ou en remontant depuis maintenant&#xa0;: %1, -1h, -30min, -2d.</translation>
     </message>
     <message>
         <source>Labelled</source>
@@ -88,34 +88,38 @@
     </message>
     <message>
         <source>From:</source>
-        <translation>À partir de :</translation>
+        <translation>À partir de&#xa0;:</translation>
     </message>
     <message>
         <source>Before:</source>
-        <translation>Avant :</translation>
+        <translation>Avant&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>StampWarning</name>
     <message>
         <source>zone %1 not known; read as local time</source>
-        <translation>fuseau %1 inconnu ; lu comme heure locale</translation>
+        <translation>fuseau %1 inconnu&#xa0;; lu comme heure locale</translation>
     </message>
     <message>
         <source>day and month could not be told apart; read as month/day</source>
-        <translation>jour et mois impossibles à distinguer ; lus comme mois/jour</translation>
+        <translation>jour et mois impossibles à distinguer&#xa0;; lus comme mois/jour</translation>
     </message>
     <message>
         <source>day and month could not be told apart; read as day/month</source>
-        <translation>jour et mois impossibles à distinguer ; lus comme jour/mois</translation>
+        <translation>jour et mois impossibles à distinguer&#xa0;; lus comme jour/mois</translation>
     </message>
     <message>
         <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); set a Timestamp Pattern if this is wrong</source>
-        <translation>horodatages lus comme %1 … %2, à plus d’un an de la dernière modification du fichier (%3) ; définissez un modèle d’horodatage si c’est inexact</translation>
+        <translation>horodatages lus comme %1 … %2, à plus d’un an de la dernière modification du fichier (%3)&#xa0;; définissez un modèle d’horodatage si c’est inexact</translation>
     </message>
     <message>
         <source>stamps read as %1 … %2, more than a year from the file&apos;s last change (%3); give --time-format if this is wrong</source>
-        <translation>horodatages lus comme %1 … %2, à plus d’un an de la dernière modification du fichier (%3) ; indiquez --time-format si c’est inexact</translation>
+        <translation>horodatages lus comme %1 … %2, à plus d’un an de la dernière modification du fichier (%3)&#xa0;; indiquez --time-format si c’est inexact</translation>
+    </message>
+    <message>
+        <source>local stamps are UTC%1, as the stamps with a zone on the same lines tell; those are read</source>
+        <translation>les horodatages locaux sont en UTC%1, comme le montrent les horodatages avec fuseau des mêmes lignes ; ce sont eux qui sont lus</translation>
     </message>
 </context>
 <context>
@@ -152,7 +156,7 @@
     <name>varrowby::Form1</name>
     <message>
         <source>Stored choices that could not be used, set back:</source>
-        <translation>Choix enregistrés inutilisables, remis à leur valeur par défaut :</translation>
+        <translation>Choix enregistrés inutilisables, remis à leur valeur par défaut&#xa0;:</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -164,15 +168,15 @@
     </message>
     <message>
         <source>Stopped; nothing was written.</source>
-        <translation>Arrêté ; rien n’a été écrit.</translation>
+        <translation>Arrêté&#xa0;; rien n’a été écrit.</translation>
     </message>
     <message>
         <source>Stopped; nothing was added.</source>
-        <translation>Arrêté ; rien n’a été ajouté.</translation>
+        <translation>Arrêté&#xa0;; rien n’a été ajouté.</translation>
     </message>
     <message>
         <source>These files could not be listed:</source>
-        <translation>Ces fichiers n’ont pas pu être ajoutés à la liste :</translation>
+        <translation>Ces fichiers n’ont pas pu être ajoutés à la liste&#xa0;:</translation>
     </message>
     <message>
         <source>Drag and drop files here. Double-click item to remove it. Move | line to right and out of window to reveal full names.</source>
@@ -236,7 +240,7 @@
     </message>
     <message>
         <source>Custom separating character(s):</source>
-        <translation>Séparateur personnalisé :</translation>
+        <translation>Séparateur personnalisé&#xa0;:</translation>
     </message>
     <message>
         <source>Tab separating character</source>
@@ -356,11 +360,11 @@
     </message>
     <message>
         <source>Enter file extension to load:<byte value="xd"/><byte value="xd"/>(* for all files, txt for all txt files, doc for all doc files, etc.)</source>
-        <translation>Extension des fichiers à charger :<byte value="xd"/><byte value="xd"/>(* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
+        <translation>Extension des fichiers à charger&#xa0;:<byte value="xd"/><byte value="xd"/>(* pour tous les fichiers, txt pour tous les fichiers txt, doc pour tous les fichiers doc, etc.)</translation>
     </message>
     <message>
         <source>Searching: </source>
-        <translation>Recherche : </translation>
+        <translation>Recherche&#xa0;: </translation>
     </message>
     <message>
         <source>Add File(s) - Hold Ctrl to select multiple files</source>
@@ -372,7 +376,7 @@
     </message>
     <message>
         <source>Please select folder:</source>
-        <translation>Veuillez choisir un dossier :</translation>
+        <translation>Veuillez choisir un dossier&#xa0;:</translation>
     </message>
     <message>
         <source>No %1 files were found in %2.</source>
@@ -380,7 +384,7 @@
     </message>
     <message>
         <source>Processing: </source>
-        <translation>Traitement : </translation>
+        <translation>Traitement&#xa0;: </translation>
     </message>
     <message>
         <source> and %1 more</source>
@@ -388,11 +392,11 @@
     </message>
     <message>
         <source>No timestamps were recognised in 1 file, so its lines come first: %1.</source>
-        <translation>Aucun horodatage reconnu dans 1 fichier ; ses lignes viennent donc en premier : %1.</translation>
+        <translation>Aucun horodatage reconnu dans 1 fichier&#xa0;; ses lignes viennent donc en premier&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No timestamps were recognised in %1 files, so their lines come first: %2.</source>
-        <translation>Aucun horodatage reconnu dans %1 fichiers ; leurs lignes viennent donc en premier : %2.</translation>
+        <translation>Aucun horodatage reconnu dans %1 fichiers&#xa0;; leurs lignes viennent donc en premier&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Done.</source>
@@ -420,11 +424,11 @@
     </message>
     <message>
         <source>Nothing was joined: the file could not be read.</source>
-        <translation>Rien n’a été assemblé : le fichier n’a pas pu être lu.</translation>
+        <translation>Rien n’a été assemblé&#xa0;: le fichier n’a pas pu être lu.</translation>
     </message>
     <message>
         <source>Nothing was joined: none of the %1 files could be read.</source>
-        <translation>Rien n’a été assemblé : aucun des %1 fichiers n’a pu être lu.</translation>
+        <translation>Rien n’a été assemblé&#xa0;: aucun des %1 fichiers n’a pu être lu.</translation>
     </message>
     <message>
         <source>Save To This Folder</source>
@@ -432,7 +436,7 @@
     </message>
     <message>
         <source>Would you like this software to open the folder where these sample files are stored (so that you can view them before working with them)?</source>
-        <translation>Voulez-vous ouvrir le dossier où sont rangés ces fichiers d’exemple (pour les consulter avant de vous en servir) ?</translation>
+        <translation>Voulez-vous ouvrir le dossier où sont rangés ces fichiers d’exemple (pour les consulter avant de vous en servir)&#xa0;?</translation>
     </message>
     <message>
         <source>Progress Bar</source>
@@ -440,7 +444,7 @@
     </message>
     <message>
         <source>Stamps read with an assumption:</source>
-        <translation>Horodatages lus avec une hypothèse :</translation>
+        <translation>Horodatages lus avec une hypothèse&#xa0;:</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -500,7 +504,7 @@
     </message>
     <message>
         <source>Varrowby %1<byte value="xd"/><byte value="xd"/>Joins log or text files into one: one after another, side by side, or their entries in time order.<byte value="xd"/><byte value="xd"/>The manual: Help, Manual; in a terminal, “man varrowby” or “varrowby --help”.</source>
-        <translation>Varrowby %1<byte value="xd"/><byte value="xd"/>Assemble des journaux ou des fichiers texte en un seul : les uns après les autres, côte à côte, ou leurs entrées dans l’ordre chronologique.<byte value="xd"/><byte value="xd"/>Le manuel : Aide, Manuel ; dans un terminal, « man varrowby » ou « varrowby --help ».</translation>
+        <translation>Varrowby %1<byte value="xd"/><byte value="xd"/>Assemble des journaux ou des fichiers texte en un seul&#xa0;: les uns après les autres, côte à côte, ou leurs entrées dans l’ordre chronologique.<byte value="xd"/><byte value="xd"/>Le manuel&#xa0;: Aide, Manuel&#xa0;; dans un terminal, « man varrowby » ou « varrowby --help ».</translation>
     </message>
     <message>
         <source>The time window left out 1 entry.</source>

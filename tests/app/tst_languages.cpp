@@ -70,7 +70,9 @@ struct WarnedJoin {
             writeFile(folder.filePath("slashes.log"), "05/11/2026 10:00:00 b\n"),
             writeFile(folder.filePath("dots.log"), "05.11.2026 10:00:00 c\n"),
             writeFile(folder.filePath("far.log"), "2031-11-14 10:00:00 d\n"),
-            writeFile(folder.filePath("plain.log"), "no stamp\n")};
+            writeFile(folder.filePath("plain.log"), "no stamp\n"),
+            writeFile(folder.filePath("two.log"), "Nov 13 12:42:55 h: 2026-11-13T07:12:55Z e\n"
+                                                  "Nov 13 12:42:57 h: 2026-11-13T07:12:57Z f\n")};
         FileList(*form->ListView1).AddFilesToList(logs);
         form->Option8->click();
     }
@@ -175,10 +177,11 @@ class TestLanguages : public QObject {
         const QStringList english = {
             "read as", "told apart", "not known", "more than a year", "if this is wrong",
             "Timestamp Pattern", "timestamps were", "was created", "Stamps read",
-            "time window", "is not a date", "file name", "directive", "Varrowby %1"};
+            "time window", "is not a date", "file name", "directive", "Varrowby %1",
+            "local stamps"};
         const QString told = join.env.dialogs.messages().join(QLatin1Char('\n'));
         for (const QString& warned :
-             {"zone.log", "slashes.log", "dots.log", "2031-11-14", "plain.log", " 2 "})
+             {"zone.log", "slashes.log", "dots.log", "2031-11-14", "plain.log", " 2 ", "+05:30"})
             QVERIFY2(told.contains(warned), qPrintable(told));
         for (const ShownDialog& shown : join.env.dialogs.shown)
             for (const QString& phrase : english)

@@ -555,6 +555,12 @@ class TestCommandLine : public QObject {
             << QByteArray("2031-11-14 10:00:00 a\n2031-11-15 10:00:00 b\n")
             << "stamps read as 2031-11-14 … 2031-11-15, more than a year from the file's last "
                "change (" + today + "); give --time-format if this is wrong";
+        QTest::newRow("local stamps beside stamps with a zone")
+            << QByteArray("Dec 13 12:42:55 host app: " + QDate::currentDate().toString(Qt::ISODate).toUtf8() +
+                          "T07:12:55Z a\nDec 13 12:42:57 host app: " +
+                          QDate::currentDate().toString(Qt::ISODate).toUtf8() + "T07:12:57Z b\n")
+            << "local stamps are UTC+05:30, as the stamps with a zone on the same lines tell; "
+               "those are read";
         QTest::newRow("nothing assumed") << QByteArray("13.11.2026 10:00:00 a\n") << QString();
     }
     void stampWarnings() {

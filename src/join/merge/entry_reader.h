@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -42,11 +43,22 @@ class EntryReader {
     // What had to be assumed to read the file's stamps: the order of day and
     // month as soon as it is learned, the rest once the file was read.
     std::vector<StampWarning> warningsAtStart() const {
-        if (!dateOrderGuessed_) return {};
-        StampWarning warning;
-        warning.kind = dayFirst_ ? StampWarning::Kind::DayFirstGuessed
-                                 : StampWarning::Kind::MonthFirstGuessed;
-        return {warning};
+        std::vector<StampWarning> warnings;
+        if (dateOrderGuessed_) {
+            StampWarning& warning = warnings.emplace_back();
+            warning.kind = dayFirst_ ? StampWarning::Kind::DayFirstGuessed
+                                     : StampWarning::Kind::MonthFirstGuessed;
+        }
+        if (zoneOfLocalStamps_) {
+            StampWarning& warning = warnings.emplace_back();
+            warning.kind = StampWarning::Kind::LocalZoneTold;
+            const int minutes = *zoneOfLocalStamps_ / 60;
+            warning.zone = QStringLiteral("%1%2:%3")
+                               .arg(minutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                               .arg(std::abs(minutes) / 60, 2, 10, QLatin1Char('0'))
+                               .arg(std::abs(minutes) % 60, 2, 10, QLatin1Char('0'));
+        }
+        return warnings;
     }
     std::vector<StampWarning> warningsAtEnd() {
         std::vector<StampWarning> warnings;
@@ -98,6 +110,7 @@ class EntryReader {
         clock_ = learner.clock(zone_, shift_);
         if (clock_) {
             dateOrderGuessed_ = learner.dateOrderGuessed();
+            zoneOfLocalStamps_ = learner.zoneOfLocalStamps();
             dayFirst_ = learner.dayFirst().value_or(false);
             if (learner.yearless() && !learnFirstYear()) return false;
             if (learner.timeOnly() && !learnFirstDay()) return false;
@@ -377,6 +390,7 @@ class EntryReader {
     int firstYear_ = 0;
     std::int64_t firstDay_ = 0;
     bool dateOrderGuessed_ = false;
+    std::optional<int> zoneOfLocalStamps_;  // offset of the local stamps beside absolute ones
     bool dayFirst_ = false;
     bool regularFile_ = false;
     QByteArray firstLine_;

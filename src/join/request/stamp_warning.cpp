@@ -16,6 +16,12 @@ QString stampWarningText(const StampWarning& warning, WarningReader reader) {
         case StampWarning::Kind::DayFirstGuessed:
             return QCoreApplication::translate(
                 "StampWarning", "day and month could not be told apart; read as day/month");
+        case StampWarning::Kind::LocalZoneTold:
+            return QCoreApplication::translate(
+                       "StampWarning",
+                       "local stamps are UTC%1, as the stamps with a zone on the same lines tell; "
+                       "those are read")
+                .arg(warning.zone);
         case StampWarning::Kind::FarFromChange:
             return (reader == WarningReader::Window
                         ? QCoreApplication::translate(

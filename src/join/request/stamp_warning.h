@@ -12,9 +12,10 @@ struct StampWarning {
         MonthFirstGuessed,  // day and month never told apart: read month first
         DayFirstGuessed,    // ... read day first
         FarFromChange,      // stamps more than a year from the file's last change
+        LocalZoneTold,      // local stamps beside stamps with a zone: their offset
     };
     Kind kind = Kind::UnknownZone;
-    QString zone;
+    QString zone;  // the zone's name, or its offset ("+05:30")
     QDate first, last, changed;
 };
 

@@ -157,37 +157,20 @@ bool StampLearner::clearLead() const {
     return true;
 }
 
-const StampLearner::Candidate* StampLearner::best() const {
+const StampLearner::Candidate* StampLearner::firstChoice() const {
     // Places carried by nearly every stamped line compete; a date that only
     // some messages hold does not. Places whose instants run forward come
     // first (when at least half the stamped lines carry them): among them, and
     // only when there are none among all.
-    // A number further on the line is a stamp only as a column: on nearly
-    // every line, in the years a count since 1970 may stand for, changing
-    // and never going back. A thread id, a count of bytes or a number in a
-    // message does not run so.
-    const auto column = [this](const Candidate& c) {
-        return forms_[size_t(c.place.form)].name == kUnixTimeColumnForm;
-    };
-    const auto proven = [&](const Candidate& c) {
-        return !column(c) || (!c.backwards && c.varies);
-    };
+    const auto proven = [this](const Candidate& c) { return this->proven(c); };
     int most = 0, mostForward = 0;
     for (const Candidate& c : candidates_) {
         if (!proven(c)) continue;
         most = std::max(most, c.lines);
         if (!c.backwards) mostForward = std::max(mostForward, c.lines);
     }
-    // A JSON line's own time member comes before any stamp quoted inside one
-    // of its values (a relayed message's), wherever that stands.
-    const auto structured = [this](const Candidate* c) {
-        return forms_[size_t(c->place.form)].wholeLine &&
-               forms_[size_t(c->place.form)].name == kJsonMemberForm;
-    };
-    const auto earlier = [&structured](const Candidate* a, const Candidate* b) {
-        if (structured(a) != structured(b)) return structured(a);
-        return a->firstOffset != b->firstOffset ? a->firstOffset < b->firstOffset
-                                                : a->place.form < b->place.form;
+    const auto earlier = [this](const Candidate* a, const Candidate* b) {
+        return this->earlier(*a, *b);
     };
     const Candidate* first = nullptr;
     const Candidate* firstForward = nullptr;
@@ -198,41 +181,88 @@ const StampLearner::Candidate* StampLearner::best() const {
             firstForward = &c;
         if (c.lines * 10 >= most * 9 && (!first || earlier(&c, first))) first = &c;
     }
-    const Candidate* chosen = firstForward ? firstForward : first;
-    if (!chosen) return nullptr;
-    // Two stamps on every line: one that is absolute (a count since 1970, or
-    // with a zone) is the line's instant before one in local time, and one
-    // with a year before one without.
+    return firstForward ? firstForward : first;
+}
+
+// A JSON line's own time member comes before any stamp quoted inside one of
+// its values (a relayed message's), wherever that stands.
+bool StampLearner::structured(const Candidate& c) const {
+    return forms_[size_t(c.place.form)].wholeLine &&
+           forms_[size_t(c.place.form)].name == kJsonMemberForm;
+}
+
+bool StampLearner::earlier(const Candidate& a, const Candidate& b) const {
+    if (structured(a) != structured(b)) return structured(a);
+    return a.firstOffset != b.firstOffset ? a.firstOffset < b.firstOffset
+                                          : a.place.form < b.place.form;
+}
+
+// A number further on the line is a stamp only as a column: on nearly every
+// line, in the years a count since 1970 may stand for, changing and never
+// going back. A thread id, a count of bytes or a number in a message does not
+// run so.
+bool StampLearner::proven(const Candidate& c) const {
+    return forms_[size_t(c.place.form)].name != kUnixTimeColumnForm ||
+           (!c.backwards && c.varies);
+}
+
+// How far apart two places' instants are on every line both carry, where
+// that is the same whole number of quarter-hours (within a day of each other
+// where either has no year); nothing where they tell different instants.
+std::optional<std::int64_t> StampLearner::zoneApart(const Candidate& a, const Candidate& b) {
+    const bool dayOnly = a.yearless || a.timeOnly || b.yearless || b.timeOnly;
+    std::optional<std::int64_t> zone;
+    int both = 0;
+    std::size_t k = 0;
+    for (const auto& [line, seconds] : a.seconds) {
+        while (k < b.seconds.size() && b.seconds[k].first < line) ++k;
+        if (k >= b.seconds.size() || b.seconds[k].first != line) continue;
+        std::int64_t apart = b.seconds[k].second - seconds;
+        if (dayOnly) apart = ((apart % 86400) + 86400 + 43200) % 86400 - 43200;
+        if (apart % 900 != 0 || apart > 14 * 3600 || apart < -14 * 3600) return std::nullopt;
+        if (zone && *zone != apart) return std::nullopt;
+        zone = apart;
+        ++both;
+    }
+    if (both < 2) return std::nullopt;
+    return zone;
+}
+
+// Two stamps on every line: one that is absolute (a count since 1970, or
+// with a zone) is the line's instant before one in local time, and one with a
+// year before one without, where they tell the same instant.
+const StampLearner::Candidate* StampLearner::surer(const Candidate* first) const {
     const auto sureness = [](const Candidate* c) {
         return c->absolute ? 2 : c->yearless || c->timeOnly ? 0 : 1;
     };
-    // They must tell the same instant on every line both carry, but for the
-    // zone (a whole number of quarter-hours, the same on every line) and,
-    // where one has no year, the day.
-    const auto sameInstants = [](const Candidate* a, const Candidate* b) {
-        const bool dayOnly = a->yearless || a->timeOnly || b->yearless || b->timeOnly;
-        std::optional<std::int64_t> zone;
-        int both = 0;
-        std::size_t k = 0;
-        for (const auto& [line, seconds] : a->seconds) {
-            while (k < b->seconds.size() && b->seconds[k].first < line) ++k;
-            if (k >= b->seconds.size() || b->seconds[k].first != line) continue;
-            std::int64_t apart = b->seconds[k].second - seconds;
-            if (dayOnly) apart = ((apart % 86400) + 86400 + 43200) % 86400 - 43200;
-            if (apart % 900 != 0 || apart > 14 * 3600 || apart < -14 * 3600) return false;
-            if (zone && *zone != apart) return false;
-            zone = apart;
-            ++both;
-        }
-        return both >= 2;
-    };
-    const Candidate* chosenFirst = chosen;
+    const Candidate* chosen = first;
     for (const Candidate& c : candidates_) {
-        if (c.lines * 10 < chosenFirst->lines * 9 || !proven(c) || c.backwards ||
-            sureness(&c) <= sureness(chosen) || !sameInstants(chosenFirst, &c))
+        if (c.lines * 10 < first->lines * 9 || !proven(c) || c.backwards ||
+            sureness(&c) <= sureness(chosen) || !zoneApart(*first, c))
             continue;
         chosen = &c;
     }
+    return chosen;
+}
+
+std::optional<int> StampLearner::zoneOfLocalStamps() const {
+    const Candidate* first = firstChoice();
+    if (!first || first->absolute) return std::nullopt;
+    const Candidate* chosen = surer(first);
+    if (chosen == first || !chosen->absolute) return std::nullopt;
+    const std::optional<std::int64_t> apart = zoneApart(*first, *chosen);
+    if (!apart) return std::nullopt;
+    return int(-*apart);
+}
+
+const StampLearner::Candidate* StampLearner::best() const {
+    const Candidate* first = firstChoice();
+    if (!first) return nullptr;
+    const Candidate* chosen = surer(first);
+    const auto earlier = [this](const Candidate* a, const Candidate* b) {
+        return this->earlier(*a, *b);
+    };
+    const auto proven = [this](const Candidate& c) { return this->proven(c); };
     // A finer stamp later on the line that runs forward and agrees with the
     // chosen one to the second, wherever both stand.
     const Candidate* finer = chosen;

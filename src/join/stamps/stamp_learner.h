@@ -40,6 +40,11 @@ class StampLearner {
     // Dates of three two-digit parts had their year last where their values
     // told (10/27/21): the file's others are read so too.
     bool yearLast() const;
+    // Where the learned stamps have a zone and the file's first stamps on the
+    // same lines are local times that agree with them but for a whole number
+    // of quarter-hours: that offset east of UTC, the zone the file's local
+    // times are in.
+    std::optional<int> zoneOfLocalStamps() const;
     // The file never told: the order is its separator's usual one.
     bool dateOrderGuessed() const;
     // The clock that reads the learned place as learned, stamps without a zone
@@ -68,7 +73,13 @@ class StampLearner {
         std::int64_t dayShift = 0;  // for times of day past midnight
         std::vector<std::pair<int, std::int64_t>> seconds;  // line, rough instant
     };
+    const Candidate* firstChoice() const;
+    const Candidate* surer(const Candidate* first) const;
     const Candidate* best() const;
+    bool structured(const Candidate& c) const;
+    bool earlier(const Candidate& a, const Candidate& b) const;
+    bool proven(const Candidate& c) const;
+    static std::optional<std::int64_t> zoneApart(const Candidate& a, const Candidate& b);
     bool clearLead() const;
     void count(Candidate& c, const StampFields& fields);
     std::int64_t roughSeconds(Candidate& c, const StampFields& fields) const;
