@@ -41,6 +41,8 @@ make_set() {
                     if (m == 3 && d == 28 && int(t / 3600) % 24 == 2) continue
                     line = sprintf("2026-%02d-%02d %02d:%02d:%02d%s INFO worker-%03d handled request %09d in %4d ms ok", m, d + 1, int(t / 3600) % 24, int(t / 60) % 60, t % 60, shape == "sparsez" ? "Z" : "", s % 512, s, s % 9973)
                 }
+                else if (shape == "column") line = sprintf("%d %d.%06d handled request %09d in %4d ms ok", 4000 + s % 977, 1765620000 + int(s / 1000), s % 1000 * 1000, s, s % 9973)
+                else if (shape == "split") line = sprintf("date=2026-12-13 time=%02d:%02d:%02d.%03d worker=%03d msg=\"handled request %09d in %4d ms ok\"", int(s / 3600000) % 24, int(s / 60000) % 60, int(s / 1000) % 60, s % 1000, s % 512, s, s % 9973)
                 else if (shape == "json") line = sprintf("{\"ts\":\"2026-12-13T%02d:%02d:%02d.%03dZ\",\"level\":\"info\",\"worker\":%d,\"msg\":\"handled request %09d in %d ms\"}", int(s / 3600000) % 24, int(s / 60000) % 60, int(s / 1000) % 60, s % 1000, s % 512, s, s % 9973)
                 else {
                     line = sprintf("2026-12-13T%02d:%02d:%02d.%03dZ worker-%03d handled request %09d in %4d ms ok", int(s / 3600000) % 24, int(s / 60000) % 60, int(s / 1000) % 60, s % 1000, s % 512, s, s % 9973)
@@ -68,6 +70,8 @@ make_set unix-4 4 100000000 unix
 make_set syslog-4 4 100000000 syslog
 make_set web-4 4 100000000 web
 make_set json-4 4 100000000 json
+make_set column-4 4 100000000 column
+make_set split-4 4 100000000 split
 make_set local-4 4 100000000 local
 make_set spaced-4 4 100000000 spaced
 make_set sparse-4 4 100000000 sparse
@@ -109,6 +113,10 @@ ratio "merge, syslog vs the ISO merge" "$VARROWBY --join=time iso-4/f*.log > /de
     "$VARROWBY --join=time syslog-4/f*.log > /dev/null" "<= 1.3"
 ratio "merge, web-server stamps vs the ISO merge" "$VARROWBY --join=time iso-4/f*.log > /dev/null" \
     "$VARROWBY --join=time web-4/f*.log > /dev/null" "<= 1.3"
+ratio "merge, a count since 1970 in a column after a pid vs the ISO merge" \
+    "$VARROWBY --join=time iso-4/f*.log > /dev/null" "$VARROWBY --join=time column-4/f*.log > /dev/null" "<= 1.3"
+ratio "merge, date and time under keys of their own vs the ISO merge" \
+    "$VARROWBY --join=time iso-4/f*.log > /dev/null" "$VARROWBY --join=time split-4/f*.log > /dev/null" "<= 1.3"
 ratio "merge, JSON lines vs the ISO merge" "$VARROWBY --join=time iso-4/f*.log > /dev/null" \
     "$VARROWBY --join=time json-4/f*.log > /dev/null" "<= 1.3"
 for files in 64 512; do
