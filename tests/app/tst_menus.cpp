@@ -143,6 +143,13 @@ class TestMenus : public QObject {
         QVERIFY2(joined.startsWith("web1/access.log: one\r\nweb2/access.log: two\r\n"
                                    "db.log: 2026-12-13 10:00:02 UTC db one\r\n"),
                  joined.constData());
+        // The "Done." box names them alike.
+        f.form->Option8->click();
+        f.trigger("mnuStart");
+        QVERIFY2(f.env.dialogs.messages().last().contains(
+                     "No timestamps were recognised in 2 files, so their lines come first: "
+                     "web1/access.log, web2/access.log."),
+                 qPrintable(f.env.dialogs.messages().last()));
     }
 
     // The menus hold the buttons' commands; the direction and the separator

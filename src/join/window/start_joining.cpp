@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -32,7 +33,13 @@ QByteArray selectedSeparator(const JoinWindow& window) {
 class WindowHost final : public WindowJoinHost {
   public:
     WindowHost(JoinWindow& window, ErrorTrap& trap, int entryStep)
-        : window_(window), trap_(trap), entryStep_(entryStep) {}
+        : window_(window), trap_(trap), entryStep_(entryStep) {
+        // Files are named in the box as short as tells them apart, as labels name them.
+        QStringList paths;
+        for (int i = 1; i <= window.list.count(); ++i) paths << window.list.text(i);
+        const QStringList names = tellingNames(paths);
+        for (qsizetype k = 0; k < paths.size(); ++k) shortNames_.insert(paths[k], names[k]);
+    }
 
     Flow beginFile(int index, std::optional<InputName>& file) override {
         QString path;
@@ -61,10 +68,10 @@ class WindowHost final : public WindowJoinHost {
         if (step != join_steps::VerticalWrite && step != join_steps::HorizontalWrite) ++leftOut_;
     }
     void noTimestamps(const QString& path, const QByteArray&) override {
-        stampless_ << GetFileName(path);
+        stampless_ << shortName(path);
     }
     void stampWarning(const QString& path, const StampWarning& warning) override {
-        warnings_ << GetFileName(path) + QStringLiteral(": ") +
+        warnings_ << shortName(path) + QStringLiteral(": ") +
                          stampWarningText(warning, WarningReader::Window);
     }
     void outsideTimeWindow(qint64 entries) override { outsideWindow_ += entries; }
@@ -81,6 +88,9 @@ class WindowHost final : public WindowJoinHost {
 
   private:
     Flow flow() const { return window_.stop.stopped() ? Flow::Stop : Flow::GoOn; }
+    QString shortName(const QString& path) const {
+        return shortNames_.value(path, GetFileName(path));
+    }
 
     JoinWindow& window_;
     ErrorTrap& trap_;
@@ -88,6 +98,7 @@ class WindowHost final : public WindowJoinHost {
     int leftOut_ = 0;
     QStringList stampless_;
     QStringList warnings_;
+    QHash<QString, QString> shortNames_;  // each listed path: its telling name
     qint64 outsideWindow_ = 0;
     int percent_ = 0;  // of the bytes to read, read so far
 };
