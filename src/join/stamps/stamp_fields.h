@@ -57,8 +57,9 @@ struct StampFields {
     // text (0 at the start of a line), since some stamps count only after a
     // bracket or at a line's start.
     char before = 0;
-    std::size_t offsetInLine = 0;  // where the text starts in its line
-    std::string_view lineBefore;   // the line up to the text
+    // Where the text starts in its line; the text is then a view into the
+    // line, whose bytes before it a reader may look at.
+    std::size_t offsetInLine = 0;
 };
 
 // A zone a file's stamps without one are read in, as given for the file.

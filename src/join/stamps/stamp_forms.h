@@ -60,7 +60,6 @@ std::size_t readFrom(std::string_view line, std::size_t start, const Read& read,
     if (start >= line.size()) return 0;
     f.before = start == 0 ? '\0' : line[start - 1];
     f.offsetInLine = start;
-    f.lineBefore = line.substr(0, start);
     return read(line.substr(start), f);
 }
 

@@ -118,8 +118,9 @@ std::size_t readTimeOfDay(std::string_view text, StampFields& f) {
     // strace -f writes it ("4242 07:12:55.120000"): in a message, a time is
     // message text.
     if (digits(text, 0, 2) < 0 || !charIs(text, 2, ':') || !charIs(text, 5, ':')) return 0;
+    // The text stands in its line at offsetInLine (see readFrom).
     if (f.offsetInLine != 0 && !(f.offsetInLine == 1 && f.before == '[') &&
-        !afterProcessId(f.lineBefore))
+        !afterProcessId(std::string_view(text.data() - f.offsetInLine, f.offsetInLine)))
         return 0;
     std::size_t at = 0;
     if (!readClockTime(text, at, f) || f.secondsAt != 6) return 0;
