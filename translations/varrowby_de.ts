@@ -121,6 +121,10 @@
         <source>local stamps are UTC%1, as the stamps with a zone on the same lines tell; those are read</source>
         <translation>Ortszeit-Stempel sind UTC%1, wie die Zeitstempel mit Zeitzone in denselben Zeilen zeigen; diese werden gelesen</translation>
     </message>
+    <message>
+        <source>year, month and day of two digits each could not be told apart; read as year/month/day</source>
+        <translation>Jahr, Monat und Tag mit je zwei Ziffern nicht unterscheidbar; als Jahr/Monat/Tag gelesen</translation>
+    </message>
 </context>
 <context>
     <name>TimeBound</name>

@@ -121,6 +121,10 @@
         <source>local stamps are UTC%1, as the stamps with a zone on the same lines tell; those are read</source>
         <translation>las marcas locales están en UTC%1, como indican las marcas con zona de las mismas líneas; se leen estas</translation>
     </message>
+    <message>
+        <source>year, month and day of two digits each could not be told apart; read as year/month/day</source>
+        <translation>año, mes y día de dos cifras indistinguibles; leídos como año/mes/día</translation>
+    </message>
 </context>
 <context>
     <name>TimeBound</name>

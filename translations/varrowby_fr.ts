@@ -119,7 +119,11 @@
     </message>
     <message>
         <source>local stamps are UTC%1, as the stamps with a zone on the same lines tell; those are read</source>
-        <translation>les horodatages locaux sont en UTC%1, comme le montrent les horodatages avec fuseau des mêmes lignes ; ce sont eux qui sont lus</translation>
+        <translation>les horodatages locaux sont en UTC%1, comme le montrent les horodatages avec fuseau des mêmes lignes&#xa0;; ce sont eux qui sont lus</translation>
+    </message>
+    <message>
+        <source>year, month and day of two digits each could not be told apart; read as year/month/day</source>
+        <translation>année, mois et jour à deux chiffres impossibles à distinguer ; lus comme année/mois/jour</translation>
     </message>
 </context>
 <context>

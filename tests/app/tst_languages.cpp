@@ -71,6 +71,7 @@ struct WarnedJoin {
             writeFile(folder.filePath("dots.log"), "05.11.2026 10:00:00 c\n"),
             writeFile(folder.filePath("far.log"), "2031-11-14 10:00:00 d\n"),
             writeFile(folder.filePath("plain.log"), "no stamp\n"),
+            writeFile(folder.filePath("yy.log"), "26/11/13 10:00:00 g\n"),
             writeFile(folder.filePath("two.log"), "Nov 13 12:42:55 h: 2026-11-13T07:12:55Z e\n"
                                                   "Nov 13 12:42:57 h: 2026-11-13T07:12:57Z f\n")};
         FileList(*form->ListView1).AddFilesToList(logs);
@@ -181,7 +182,8 @@ class TestLanguages : public QObject {
             "local stamps"};
         const QString told = join.env.dialogs.messages().join(QLatin1Char('\n'));
         for (const QString& warned :
-             {"zone.log", "slashes.log", "dots.log", "2031-11-14", "plain.log", " 2 ", "+05:30"})
+             {"zone.log", "slashes.log", "dots.log", "2031-11-14", "plain.log", " 2 ", "+05:30",
+              "yy.log"})
             QVERIFY2(told.contains(warned), qPrintable(told));
         for (const ShownDialog& shown : join.env.dialogs.shown)
             for (const QString& phrase : english)

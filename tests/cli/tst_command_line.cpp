@@ -561,6 +561,11 @@ class TestCommandLine : public QObject {
                           QDate::currentDate().toString(Qt::ISODate).toUtf8() + "T07:12:57Z b\n")
             << "local stamps are UTC+05:30, as the stamps with a zone on the same lines tell; "
                "those are read";
+        QTest::newRow("two-digit parts never told")
+            << QByteArray(QDate::currentDate().toString(QStringLiteral("yy/MM/dd")).toUtf8() +
+                          " 10:00:00 a\n")
+            << "year, month and day of two digits each could not be told apart; read as "
+               "year/month/day";
         QTest::newRow("nothing assumed") << QByteArray("13.11.2026 10:00:00 a\n") << QString();
     }
     void stampWarnings() {

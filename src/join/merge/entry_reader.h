@@ -49,6 +49,10 @@ class EntryReader {
             warning.kind = dayFirst_ ? StampWarning::Kind::DayFirstGuessed
                                      : StampWarning::Kind::MonthFirstGuessed;
         }
+        if (yearFirstGuessed_) {
+            StampWarning& warning = warnings.emplace_back();
+            warning.kind = StampWarning::Kind::YearFirstGuessed;
+        }
         if (zoneOfLocalStamps_) {
             StampWarning& warning = warnings.emplace_back();
             warning.kind = StampWarning::Kind::LocalZoneTold;
@@ -111,6 +115,7 @@ class EntryReader {
         if (clock_) {
             dateOrderGuessed_ = learner.dateOrderGuessed();
             zoneOfLocalStamps_ = learner.zoneOfLocalStamps();
+            yearFirstGuessed_ = learner.yearFirstGuessed();
             dayFirst_ = learner.dayFirst().value_or(false);
             if (learner.yearless() && !learnFirstYear()) return false;
             if (learner.timeOnly() && !learnFirstDay()) return false;
@@ -390,6 +395,7 @@ class EntryReader {
     int firstYear_ = 0;
     std::int64_t firstDay_ = 0;
     bool dateOrderGuessed_ = false;
+    bool yearFirstGuessed_ = false;  // two-digit dates read year first, as a guess
     std::optional<int> zoneOfLocalStamps_;  // offset of the local stamps beside absolute ones
     bool dayFirst_ = false;
     bool regularFile_ = false;

@@ -16,6 +16,11 @@ QString stampWarningText(const StampWarning& warning, WarningReader reader) {
         case StampWarning::Kind::DayFirstGuessed:
             return QCoreApplication::translate(
                 "StampWarning", "day and month could not be told apart; read as day/month");
+        case StampWarning::Kind::YearFirstGuessed:
+            return QCoreApplication::translate(
+                "StampWarning",
+                "year, month and day of two digits each could not be told apart; read as "
+                "year/month/day");
         case StampWarning::Kind::LocalZoneTold:
             return QCoreApplication::translate(
                        "StampWarning",

@@ -11,6 +11,7 @@ struct StampWarning {
         UnknownZone,        // a zone name read as local time
         MonthFirstGuessed,  // day and month never told apart: read month first
         DayFirstGuessed,    // ... read day first
+        YearFirstGuessed,   // three two-digit parts never told apart: read year first
         FarFromChange,      // stamps more than a year from the file's last change
         LocalZoneTold,      // local stamps beside stamps with a zone: their offset
     };

@@ -112,7 +112,7 @@ void StampLearner::count(Candidate& c, const StampFields& fields) {
         case Order::MonthFirst: c.sawMonthFirst = true; break;
         case Order::GuessedDayFirst: c.sawGuessDayFirst = true; break;
         case Order::GuessedMonthFirst: c.sawGuessMonthFirst = true; break;
-        case Order::GuessedYearFirst:
+        case Order::GuessedYearFirst: c.sawGuessYearFirst = true; break;
         case Order::Fixed: break;
     }
     const std::int64_t seconds = roughSeconds(c, fields);
@@ -314,6 +314,11 @@ std::optional<bool> StampLearner::dayFirst() const {
     if (c->sawGuessDayFirst) return true;
     if (c->sawGuessMonthFirst) return false;
     return std::nullopt;
+}
+
+bool StampLearner::yearFirstGuessed() const {
+    const Candidate* c = best();
+    return c && c->sawGuessYearFirst && !c->sawYearLast;
 }
 
 bool StampLearner::yearLast() const {

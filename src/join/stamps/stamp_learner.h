@@ -40,6 +40,9 @@ class StampLearner {
     // Dates of three two-digit parts had their year last where their values
     // told (10/27/21): the file's others are read so too.
     bool yearLast() const;
+    // Dates of three two-digit parts whose values never ruled out year first:
+    // read year first, as a guess.
+    bool yearFirstGuessed() const;
     // Where the learned stamps have a zone and the file's first stamps on the
     // same lines are local times that agree with them but for a whole number
     // of quarter-hours: that offset east of UTC, the zone the file's local
@@ -62,7 +65,7 @@ class StampLearner {
         bool timeOnly = false;
         bool backwards = false;
         bool sawDayFirst = false, sawMonthFirst = false, sawGuessDayFirst = false,
-             sawGuessMonthFirst = false, sawYearLast = false;
+             sawGuessMonthFirst = false, sawYearLast = false, sawGuessYearFirst = false;
         bool varies = false;   // a count's value changed from one line to the next
         bool absolute = true;  // every stamp was a count since 1970 or had a zone
         std::int64_t lastEpochSeconds = 0;
