@@ -162,24 +162,20 @@ const StampLearner::Candidate* StampLearner::firstChoice() const {
     // some messages hold does not. Places whose instants run forward come
     // first (when at least half the stamped lines carry them): among them, and
     // only when there are none among all.
-    const auto proven = [this](const Candidate& c) { return this->proven(c); };
     int most = 0, mostForward = 0;
     for (const Candidate& c : candidates_) {
         if (!proven(c)) continue;
         most = std::max(most, c.lines);
         if (!c.backwards) mostForward = std::max(mostForward, c.lines);
     }
-    const auto earlier = [this](const Candidate* a, const Candidate* b) {
-        return this->earlier(*a, *b);
-    };
     const Candidate* first = nullptr;
     const Candidate* firstForward = nullptr;
     for (const Candidate& c : candidates_) {
         if (!proven(c)) continue;
         if (!c.backwards && c.lines * 10 >= mostForward * 9 && c.lines * 2 >= most &&
-            (!firstForward || earlier(&c, firstForward)))
+            (!firstForward || earlier(c, *firstForward)))
             firstForward = &c;
-        if (c.lines * 10 >= most * 9 && (!first || earlier(&c, first))) first = &c;
+        if (c.lines * 10 >= most * 9 && (!first || earlier(c, *first))) first = &c;
     }
     return firstForward ? firstForward : first;
 }
@@ -259,17 +255,13 @@ const StampLearner::Candidate* StampLearner::best() const {
     const Candidate* first = firstChoice();
     if (!first) return nullptr;
     const Candidate* chosen = surer(first);
-    const auto earlier = [this](const Candidate* a, const Candidate* b) {
-        return this->earlier(*a, *b);
-    };
-    const auto proven = [this](const Candidate& c) { return this->proven(c); };
     // A finer stamp later on the line that runs forward and agrees with the
     // chosen one to the second, wherever both stand.
     const Candidate* finer = chosen;
     for (const Candidate& c : candidates_) {
         if (c.lines * 10 < chosen->lines * 9 || c.backwards || !proven(c) ||
             c.fractionDigits <= finer->fractionDigits ||
-            !earlier(chosen, &c))
+            !earlier(*chosen, c))
             continue;
         // Where either has no year, their years are not known alike: the
         // time of day must agree.

@@ -168,12 +168,7 @@ void readZone(std::string_view text, std::size_t& at, StampFields& f) {
     while (letters < text.size() && isLetter(text[letters])) ++letters;
     if (letters == text.size() || !nameByte(text[letters])) {
         if (letters - start > kLongestAbbreviation) return;
-        StampFields zone;
-        if (!zoneByName(text.substr(start, letters - start), zone)) return;
-        f.hasOffset = zone.hasOffset;
-        f.offsetSeconds = zone.offsetSeconds;
-        f.unknownZone = zone.unknownZone;
-        at = letters;
+        if (zoneByName(text.substr(start, letters - start), f)) at = letters;
         return;
     }
     std::size_t end = start;
@@ -202,13 +197,7 @@ void readZone(std::string_view text, std::size_t& at, StampFields& f) {
         name = name.substr(0, letters);
         end = start + letters;
     }
-    StampFields zone;
-    if (!zoneByName(name, zone)) return;
-    f.hasOffset = zone.hasOffset;
-    f.offsetSeconds = zone.offsetSeconds;
-    f.namedZone = zone.namedZone;
-    f.unknownZone = zone.unknownZone;
-    at = end;
+    if (zoneByName(name, f)) at = end;
 }
 
 }  // namespace varrowby::stamps

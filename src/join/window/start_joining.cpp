@@ -32,12 +32,11 @@ QByteArray selectedSeparator(const JoinWindow& window) {
 // Serves the engine from the window: progress, yields, entries and reports.
 class WindowHost final : public WindowJoinHost {
   public:
-    WindowHost(JoinWindow& window, ErrorTrap& trap, int entryStep)
+    // Files are named in the box as short as tells them apart, as labels name
+    // them: `names` for the listed `paths`.
+    WindowHost(JoinWindow& window, ErrorTrap& trap, int entryStep, const QStringList& paths,
+               const QStringList& names)
         : window_(window), trap_(trap), entryStep_(entryStep) {
-        // Files are named in the box as short as tells them apart, as labels name them.
-        QStringList paths;
-        for (int i = 1; i <= window.list.count(); ++i) paths << window.list.text(i);
-        const QStringList names = tellingNames(paths);
         for (qsizetype k = 0; k < paths.size(); ++k) shortNames_.insert(paths[k], names[k]);
     }
 
@@ -104,8 +103,9 @@ class WindowHost final : public WindowJoinHost {
 };
 
 // What the window's options ask for; nothing when no direction is chosen.
+// Labels name the files by `names`, as short as tells them apart.
 std::optional<JoinRequest> joinRequestOf(const JoinWindow& window, int fileCount,
-                                         const QString& outputPath) {
+                                         const QString& outputPath, const QStringList& names) {
     JoinRequest request;
     if (window.vertical.isChecked())
         request.direction = JoinDirection::Vertical;
@@ -119,11 +119,8 @@ std::optional<JoinRequest> joinRequestOf(const JoinWindow& window, int fileCount
     request.separator = selectedSeparator(window);
     request.outputPath = outputPath;
     window.choices.applyTo(request);
-    if (request.label) {
-        QStringList paths;
-        for (int i = 1; i <= fileCount; ++i) paths << window.list.text(i);
-        for (const QString& name : tellingNames(paths)) request.labelNames.push_back(QFile::encodeName(name));
-    }
+    if (request.label)
+        for (const QString& name : names) request.labelNames.push_back(QFile::encodeName(name));
     return request;
 }
 
@@ -213,11 +210,14 @@ void PushButton2_Click(JoinWindow& window) {
         const int fileCount = window.list.count();
         JoinThreadHooks hooks;
         for (int i = 1; i <= fileCount; ++i) hooks.sizedPaths << window.list.text(i);
+        const QStringList names = tellingNames(hooks.sizedPaths);
         JoinOutcome outcome = JoinOutcome::Failed;
         const bool vertical = window.vertical.isChecked();
         WindowHost host(window, trap,
-                        vertical ? join_steps::VerticalEntry : join_steps::HorizontalEntry);
-        const std::optional<JoinRequest> request = joinRequestOf(window, fileCount, outputPath);
+                        vertical ? join_steps::VerticalEntry : join_steps::HorizontalEntry,
+                        hooks.sizedPaths, names);
+        const std::optional<JoinRequest> request =
+            joinRequestOf(window, fileCount, outputPath, names);
         // Anything the engine cannot turn into a report of its own (memory
         // running out on a gigantic line, say) is reported here.
         if (request)
