@@ -6,7 +6,7 @@ VARROWBY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 VARROWBY_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev zlib1g-dev libbz2-dev
     liblzma-dev libzstd-dev libsystemd-dev fonts-liberation desktop-file-utils appstream gzip bzip2
     xz-utils zstd util-linux strace procps qt6-l10n-tools qt6-translations-l10n
-    systemd-journal-remote)
+    systemd-journal-remote openssh-client openssh-server)
 
 install_missing_packages() {
     local missing=()

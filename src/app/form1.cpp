@@ -7,6 +7,7 @@
 #include "filelist/drag_reorder.h"
 #include "filelist/file_list_view.h"
 #include "filelist/list_commands.h"
+#include "filelist/remote_commands.h"
 #include "join/window/start_joining.h"
 #include "join/window/output_folder.h"
 #include "platform/files/program_files.h"
@@ -156,6 +157,12 @@ void Form1::PushButton3_Click() {
     clearStopNote();
     FileListWindow window = fileListWindow();
     varrowby::PushButton3_Click(window);
+}
+
+void Form1::mnuAddRemote_Click() {
+    clearStopNote();
+    FileListWindow window = fileListWindow();
+    addRemoteFiles(window);
 }
 
 void Form1::PushButton4_Click() {

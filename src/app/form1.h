@@ -122,6 +122,7 @@ class Form1 : public QWidget {
     FileListWindow fileListWindow();
     void PushButton1_Click();
     void PushButton3_Click();
+    void mnuAddRemote_Click();
     void PushButton4_Click();
     void PushButton5_Click();
     void PushButton6_Click();

@@ -43,6 +43,7 @@ void Form1::buildMenus() {
     addAction(file, "mnuAddFiles", tr("Add Log Files…"), QKeySequence(tr("Ctrl+O")),
               &Form1::PushButton1_Click);
     addAction(file, "mnuAddAll", tr("Add All…"), {}, &Form1::PushButton3_Click);
+    addAction(file, "mnuAddRemote", tr("Add Remote Files…"), {}, &Form1::mnuAddRemote_Click);
     file->addSeparator();
     addAction(file, "mnuOpenResult", tr("Open Result"), QKeySequence(tr("Ctrl+R")),
               &Form1::mnuOpenResult_Click);

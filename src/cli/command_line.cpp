@@ -3,6 +3,7 @@
 #include "cli/command_line_host.h"
 #include "cli/command_line_request.h"
 #include "cli/exit_status.h"
+#include "cli/remote_inputs.h"
 #include "platform/shown_name.h"
 #include "cli/terminal_progress.h"
 #include "join/run/run_join.h"
@@ -60,6 +61,7 @@ int followOn(Following& following, JoinedOutput& output, bool inputsLeftOut) {
             say(output.error().path + QStringLiteral(": ") + output.error().reason);
             return exit_status::kUsageOrOutputFailed;
         case Following::Ended::PastUntil:
+        case Following::Ended::NothingLeft:
             break;
     }
     return inputsLeftOut || ended.someNotFollowed ? exit_status::kInputsLeftOut : exit_status::kDone;
@@ -85,15 +87,26 @@ int runCommandLine(int argc, char* argv[]) {
     else
         endProgramOnSignal();
 
+    const std::unique_ptr<RemoteInputs> remote = reachRemoteInputs(request);
+
     // Following opens the files first; the join reads through those openings.
     std::unique_ptr<Following> following;
     if (request.follow)
-        following = std::make_unique<Following>(request.join, request.inputs, request.shownInputs,
-                                                request.followWait, say);
+        following = std::make_unique<Following>(
+            request.join, request.inputs, request.shownInputs, request.followWait, say,
+            [&remote](int index) -> CopyOpener {
+                if (!remote) return nullptr;
+                const auto found = remote->byPlace.find(index);
+                if (found != remote->byPlace.end()) return remote->hosts.followOpener(found->second);
+                // Its host was not reached, or its pattern matched nothing: told already.
+                if (remote->leftOut.count(index))
+                    return [](QString&) { return std::unique_ptr<GrowingCopy>(); };
+                return nullptr;
+            });
     std::unique_ptr<JoinedOutput> output = openOutput(request);
     if (!output) return exit_status::kUsageOrOutputFailed;
     const std::unique_ptr<TerminalProgress> progress = progressLine(request);
-    CommandLineHost host(request, progress.get(), following.get());
+    CommandLineHost host(request, progress.get(), following.get(), remote.get());
     const JoinOutcome outcome = runJoin(request.join, *output, host);
     if (progress) progress->clear();
     if (outcome == JoinOutcome::Failed)

@@ -11,8 +11,16 @@ namespace varrowby {
 
 Flow CommandLineHost::beginFile(int index, std::optional<InputName>& file) {
     const QByteArray& native = request_.inputs[index - 1];
+    if (remote_ && remote_->leftOut.count(index)) {  // said already
+        file.reset();
+        return Flow::GoOn;
+    }
     file = InputName{request_.shownInputs.value(index - 1), native};
     if (following_) following_->readAsFollowed(index, *file);
+    // A file elsewhere comes as a stream, unless following copies it here already.
+    if (remote_ && file->descriptor < 0)
+        if (const auto found = remote_->byPlace.find(index); found != remote_->byPlace.end())
+            file->stream = remote_->hosts.opener(found->second);
     // The progress line stands on a terminal: the name's last part, quoted where it must be.
     if (progress_)
         progress_->reading(native == "-"

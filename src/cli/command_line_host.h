@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/command_line_request.h"
+#include "cli/remote_inputs.h"
 #include "cli/terminal_progress.h"
 #include "join/follow/following.h"
 #include "join/request/join_host.h"
@@ -15,9 +16,12 @@ class CommandLineHost final : public JoinHost {
   public:
     // `following`: the files are followed afterwards, and the first pass
     // reads them as following says.
+    // `remote`: the inputs read over ssh, where some are.
     CommandLineHost(const CommandLineRequest& request, TerminalProgress* progress,
-                    const Following* following = nullptr)
-        : request_(request), progress_(progress), following_(following) {}
+                    const Following* following = nullptr, RemoteInputs* remote = nullptr)
+        : request_(request), progress_(progress), following_(following), remote_(remote) {
+        if (remote) leftOut_ = int(remote->leftOut.size());
+    }
 
     Flow beginFile(int index, std::optional<InputName>& file) override;
     Flow read(qint64 bytes) override;
@@ -39,6 +43,7 @@ class CommandLineHost final : public JoinHost {
     const CommandLineRequest& request_;
     TerminalProgress* progress_;
     const Following* following_;
+    RemoteInputs* remote_;
     int leftOut_ = 0;
     bool outputClosed_ = false;
 };

@@ -40,4 +40,9 @@ class Dialogs : public ErrorReporter {
 
 constexpr int kOpenFileResultLimit = 30000;
 
+// A prompt shown again after a refused answer leads with the reason.
+inline QString promptWithReason(const QString& reason, const QString& prompt) {
+    return reason.isEmpty() ? prompt : reason + QStringLiteral("\r\r") + prompt;
+}
+
 }  // namespace varrowby

@@ -3,6 +3,7 @@
 #include "join/request/path_list_host.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
+#include "support/program_run.h"
 #include "support/test_main.h"
 
 #include <fcntl.h>
@@ -39,38 +40,6 @@ QString noStamps(const QString& name, QStringView firstLine) {
     return QStringLiteral("varrowby: %1: no timestamps recognised; its lines come first (its first "
                           "line: \"%2\"; --time-format reads other stamps)\n")
         .arg(name, firstLine.toString());
-}
-
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-// Runs the real program without a display: no DISPLAY, no platform named.
-Run runProgram(const QStringList& arguments, const QByteArray& input = {},
-               const QString& outputFile = {},
-               const QList<std::pair<QString, QString>>& settings = {},
-               const QString& folder = {}) {
-    QProcess process;
-    if (!folder.isEmpty()) process.setWorkingDirectory(folder);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const auto& [name, value] : settings) environment.insert(name, value);
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(environment);
-    if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
-    process.start(QStringLiteral(VARROWBY_EXECUTABLE), arguments);
-    if (!process.waitForStarted()) qFatal("cannot start the program");
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    Run run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
 }
 
 // What the window's engine writes for the same files.

@@ -56,7 +56,8 @@ FollowedFile::~FollowedFile() {
 
 bool FollowedFile::open() {
     if (!openByName()) return false;
-    const qint64 size = regularFileSizeOf(fd_);
+    const qint64 size = copy_ ? std::min(copy_->startSize(), regularFileSizeOf(fd_))
+                              : regularFileSizeOf(fd_);
     offset_ = size;
     if (decideCompression()) offset_ = endOfLastCompleteLine(fd_, size);
     if (setup_.byTime) learnStamps();
@@ -75,6 +76,7 @@ QString FollowedFile::takeProblem() {
 }
 
 bool FollowedFile::openByName() {
+    if (setup_.remoteCopy) return openCopy();
     const std::optional<NamedFile> named = namedFile(setup_.path);
     if (!named) return false;  // not there (yet): looked for again, as tail -F does
     QString error;
@@ -93,6 +95,23 @@ bool FollowedFile::openByName() {
     lineBegunOut_ = false;
     content_ = Content::Undecided;
     setProblem({});
+    return true;
+}
+
+bool FollowedFile::openCopy() {
+    if (givenUp_) return false;
+    QString error;
+    copy_ = setup_.remoteCopy(error);
+    const int fd = copy_ ? duplicateDescriptor(copy_->descriptor()) : -1;
+    if (fd < 0) {
+        if (copy_) error = describeError(errno);
+        if (!error.isEmpty()) setProblem(QStringLiteral("not followed: ") + error);
+        givenUp_ = true;
+        copy_.reset();
+        return false;
+    }
+    fd_ = fd;
+    identity_ = regularFileIdentity(fd).value_or(FileIdentity{});
     return true;
 }
 
@@ -132,8 +151,19 @@ void FollowedFile::learnFrom(std::string_view lines) {
 
 void FollowedFile::poll(std::vector<FollowedEntry>& ready, FollowClock::time_point now,
                         std::chrono::milliseconds wait) {
-    if (fd_ < 0 && !openByName()) return;
+    if (givenUp_ || (fd_ < 0 && !openByName())) return;
     readToTheEnd(ready, now);
+    if (copy_) {  // renames and truncation are the remote side's to follow
+        QString why;
+        if (copy_->stopped(why)) {
+            readToTheEnd(ready, now);
+            finish(ready, now);
+            setProblem(QStringLiteral("not followed any more: ") + why);
+            givenUp_ = true;
+        }
+        if (pending_ && now - pending_->ready >= wait) finishPending(ready, now);
+        return;
+    }
     const std::optional<NamedFile> named = namedFile(setup_.path);
     if (named && named->identity != identity_) {
         // The name leads to another file now: the old one was read to its

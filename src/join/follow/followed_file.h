@@ -3,10 +3,12 @@
 #include "join/stamps/stamp_clock.h"
 #include "join/stamps/stamp_forms.h"
 #include "platform/files/file_identity.h"
+#include "platform/files/input_stream.h"
 
 #include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -52,6 +54,9 @@ class FollowedFile {
         const std::vector<StampFormInUse>* forms = nullptr;
         std::optional<StampZone> zone;
         std::int64_t shift = 0;
+        // A file elsewhere: followed through a copy kept here rather than
+        // by its name, which names nothing here.
+        CopyOpener remoteCopy = nullptr;
     };
     explicit FollowedFile(Setup setup);
     ~FollowedFile();
@@ -83,12 +88,15 @@ class FollowedFile {
     const QString& shown() const { return setup_.shown; }
     // What keeps the file from being followed, once each time it changes; empty otherwise.
     QString takeProblem();
+    // A file elsewhere whose copy stopped for good: nothing more comes of it.
+    bool givenUp() const { return givenUp_; }
 
     // A line longer than this is written in pieces as it comes.
     static constexpr qsizetype kLongestHeldLine = qsizetype(1) << 20;
 
   private:
     bool openByName();
+    bool openCopy();
     bool decideCompression();
     void readToTheEnd(std::vector<FollowedEntry>& ready, FollowClock::time_point now);
     void takeLine(std::string_view line, std::vector<FollowedEntry>& ready,
@@ -114,6 +122,8 @@ class FollowedFile {
     LogInstant latest_ = kBeforeEveryTime;
     std::uint64_t order_ = 0;
     QString problem_, told_;
+    std::unique_ptr<GrowingCopy> copy_;
+    bool givenUp_ = false;
 };
 
 }  // namespace varrowby

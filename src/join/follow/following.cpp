@@ -7,6 +7,7 @@
 #include "platform/process_limits.h"
 #include "platform/signals/signal_policy.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace varrowby {
@@ -18,7 +19,8 @@ constexpr int kLeftToTheJoin = 32;
 
 Following::Following(const JoinRequest& request, const QList<QByteArray>& paths,
                      const QStringList& shown, std::chrono::milliseconds wait,
-                     std::function<void(const QString&)> tell)
+                     std::function<void(const QString&)> tell,
+                     const std::function<CopyOpener(int index)>& remoteCopyOf)
     : request_(request), paths_(paths), wait_(wait), tell_(std::move(tell)) {
     const int limit = openFileLimit();
     int open = openFileCount();  // counted once: each file followed holds one more
@@ -37,6 +39,7 @@ Following::Following(const JoinRequest& request, const QList<QByteArray>& paths,
         setup.forms = clock.forms;
         setup.zone = clock.zone;
         setup.shift = clock.shift;
+        if (remoteCopyOf) setup.remoteCopy = remoteCopyOf(index);
         if (open + kLeftToTheJoin >= limit) {
             tell_(setup.shown + QStringLiteral(": not followed: more files than can be open at "
                                                "once (the limit is %1)")
@@ -115,6 +118,10 @@ Following::Ended Following::run(JoinedOutput& output) {
         }
         if (!pastUntil_) write(signal ? order.all() : order.due(latest, now), output);
         if (!output.flush()) return {Ended::OutputFailed, 0, someNotFollowed_};
+        for (const auto& file : files_) someNotFollowed_ = someNotFollowed_ || file->givenUp();
+        if (!files_.empty() && std::all_of(files_.begin(), files_.end(),
+                                           [](const auto& file) { return file->givenUp(); }))
+            return {Ended::NothingLeft, 0, true};
         if (signal) return {Ended::Signal, signal, someNotFollowed_};
         if (pastUntil_) return {Ended::PastUntil, 0, someNotFollowed_};
         watch.wait(kLookAgainMs);

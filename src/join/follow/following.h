@@ -23,15 +23,19 @@ class Following {
   public:
     // The files by the bytes of their names, and as messages show them;
     // what keeps one from being followed goes to `tell` ("NAME: reason").
+    // `remoteCopyOf`: how input `index` (from 1) is followed where it is a
+    // file elsewhere; nothing for a local one.
     Following(const JoinRequest& request, const QList<QByteArray>& paths, const QStringList& shown,
-              std::chrono::milliseconds wait, std::function<void(const QString&)> tell);
+              std::chrono::milliseconds wait, std::function<void(const QString&)> tell,
+              const std::function<CopyOpener(int index)>& remoteCopyOf = nullptr);
 
     // How the first pass reads input `index` (from 1): through the opening
     // following goes on with, and no further than where it takes over.
     void readAsFollowed(int index, InputName& name) const;
 
     struct Ended {
-        enum How { PastUntil, Signal, OutputFailed } how = PastUntil;
+        // NothingLeft: every file was elsewhere, and none of them comes any more.
+        enum How { PastUntil, Signal, OutputFailed, NothingLeft } how = PastUntil;
         int signal = 0;               // the ending signal that came
         bool someNotFollowed = false;  // named through `tell`
     };

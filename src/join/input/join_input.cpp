@@ -63,9 +63,22 @@ bool JoinInput::openDuplicate(int fd) {
 }
 
 bool JoinInput::openStandardInput() {
-    standardInput_ = true;
+    streamed_ = true;
     if (keeping_) kept_ = std::make_unique<SpillFile>();
     if (!file_.open(fileno(stdin), QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        error_ = file_.errorString();
+        return false;
+    }
+    noteLastChange();
+    return startReading();
+}
+
+bool JoinInput::openStream(const StreamOpener& opener) {
+    streamed_ = true;
+    if (keeping_) kept_ = std::make_unique<SpillFile>();
+    stream_ = opener(error_);
+    if (!stream_) return false;
+    if (!file_.open(stream_->descriptor(), QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         error_ = file_.errorString();
         return false;
     }
@@ -85,7 +98,7 @@ bool JoinInput::startReading() {
     }
     head_.truncate(got);
     // A journal file is read through the journal's own library, as its text.
-    if (!standardInput_ && head_.startsWith("LPKSHHRH") && isJournalFile(file_.handle())) {
+    if (!streamed_ && head_.startsWith("LPKSHHRH") && isJournalFile(file_.handle())) {
         if (!journal_) journal_ = JournalText::openFile(file_.handle(), error_);
         if (!journal_) return false;
         if (journalStart_) journal_->startAt(*journalStart_);
@@ -106,7 +119,7 @@ void JoinInput::close() {
     head_.clear();
     // Kept for a rewind: the descriptor stays, so that reading again reads the
     // file that was opened, even if its name now leads elsewhere or nowhere.
-    if (keeping_ && !standardInput_) {
+    if (keeping_ && !streamed_) {
         heldForRewind_ = file_.isOpen();
         return;
     }
@@ -178,11 +191,15 @@ qint64 JoinInput::readFile(char* into, qint64 room) {
     }
     if (kept_ && !keeping_) kept_.reset();  // all read again, and not needed any more
     if (liveEnded_) return 0;
-    if (limit_ >= 0 && !standardInput_) room = std::min(room, std::max<qint64>(limit_ - file_.pos(), 0));
+    if (limit_ >= 0 && !streamed_) room = std::min(room, std::max<qint64>(limit_ - file_.pos(), 0));
     if (room == 0) return 0;
     const qint64 got = file_.read(into, room);
     if (got < 0) return fail(file_.errorString());
-    if (got == 0 && standardInput_) liveEnded_ = true;
+    if (got == 0 && streamed_) {
+        liveEnded_ = true;
+        if (stream_)
+            if (const QString cut = stream_->ended(); !cut.isEmpty()) return fail(cut);
+    }
     if (kept_ && keeping_ && got > 0) {
         if (!kept_->append(into, got)) return fail(kept_->errorString());
         keptRead_ += got;
@@ -241,7 +258,7 @@ qint64 JoinInput::readDecompressed(char* into, qint64 room) {
 
 void JoinInput::keepForRewind() {
     keeping_ = true;
-    if (standardInput_ && !kept_) kept_ = std::make_unique<SpillFile>();
+    if (streamed_ && !kept_) kept_ = std::make_unique<SpillFile>();
 }
 
 void JoinInput::forgetRewind() {
@@ -257,7 +274,7 @@ bool JoinInput::rewind() {
         fail(journal_->error());
         return false;
     }
-    if (standardInput_) {
+    if (streamed_) {
         if (!kept_) {
             fail(QStringLiteral("Standard input cannot be read twice"));
             return false;
@@ -281,7 +298,7 @@ bool JoinInput::rewind() {
 
 qint64 JoinInput::copyInto(const std::function<qint64(int, qint64&, qint64)>& copy, qint64 most,
                            std::optional<char>& lastByte) {
-    if (journal_ || decoder_ || standardInput_ || kept_ || liveEnded_ || !file_.isOpen())
+    if (journal_ || decoder_ || streamed_ || kept_ || liveEnded_ || !file_.isOpen())
         return kNotCopied;
     // The first bytes held back are copied with the rest, from the file:
     // blocks a file system shares between files must start where theirs do.
@@ -302,7 +319,7 @@ qint64 JoinInput::copyInto(const std::function<qint64(int, qint64&, qint64)>& co
 }
 
 std::optional<QByteArray> JoinInput::readTail(qint64 bytes) const {
-    if (standardInput_ || decoder_ || !file_.isOpen() || file_.isSequential()) return std::nullopt;
+    if (streamed_ || decoder_ || !file_.isOpen() || file_.isSequential()) return std::nullopt;
     const qint64 size = file_.size();
     const qint64 from = std::max<qint64>(0, size - bytes);
     QByteArray tail(size - from, '\0');

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include "platform/files/file_identity.h"
+#include "platform/files/input_stream.h"
 
 namespace varrowby {
 
@@ -16,7 +17,7 @@ class JournalText;
 class SpillFile;
 
 // One input of a join, read block by block: a regular file, standard input,
-// or a systemd journal (the machine's, or a journal file) as text. Content
+// another program's output (a file on another machine), or a systemd journal (the machine's, or a journal file) as text. Content
 // that starts as gzip, bzip2, xz or zstd data does is read decompressed
 // (every stream of it, one after another), whatever the name; a file that
 // starts as a journal does is read as its text; anything else is read as it is.
@@ -37,6 +38,9 @@ class JoinInput {
     bool openDuplicate(int fd);
     // Standard input, whatever it is.
     bool openStandardInput();
+    // A stream read as standard input is, which tells at its end whether all
+    // of it came: a stream that ended short fails the input with its reason.
+    bool openStream(const StreamOpener& opener);
     // This machine's systemd journal, as text (see JournalText); with a unit,
     // only that unit's entries. A journal file named as a file is read so too.
     bool openJournal(const QByteArray& unit);
@@ -109,7 +113,8 @@ class JoinInput {
     void count(qint64 bytes);
     void noteLastChange();
 
-    bool standardInput_ = false;
+    bool streamed_ = false;  // standard input or another stream: read once, as it comes
+    std::unique_ptr<InputStream> stream_;
     qint64 limit_ = -1;  // none
     std::unique_ptr<JournalText> journal_;
     std::optional<std::int64_t> journalStart_;

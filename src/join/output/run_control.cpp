@@ -28,6 +28,7 @@ bool openInput(JoinInput& input, const InputName& file, const RunControl& run) {
         return input.openJournal(file.native.mid(kJournalInput.size()));
     const bool opened = run.request.dashIsStandardInput && file.native == "-"
                             ? input.openStandardInput()
+                        : file.stream         ? input.openStream(file.stream)
                         : file.descriptor >= 0 ? input.openDuplicate(file.descriptor)
                                                : input.open(file.native);
     if (!opened) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "join/request/stamp_warning.h"
+#include "platform/files/input_stream.h"
 #include "platform/files/io_error.h"
 
 #include <QByteArray>
@@ -28,6 +29,9 @@ struct InputName {
     // A file opened already (a followed one), read through this descriptor
     // rather than opened again by its name, which may lead elsewhere by now.
     int descriptor = -1;
+    // An input that comes as a stream (a file on another machine): started
+    // by this rather than opened by its name.
+    StreamOpener stream = nullptr;
 };
 
 // What happens during a run, told to whoever runs the engine (the window, the

@@ -114,15 +114,6 @@ void JoinChoices::applyTo(JoinRequest& request) const {
         request.stampForms = pattern->asForms("the timestamp pattern");
 }
 
-namespace {
-
-// A prompt shown again after a refused answer leads with the reason.
-QString withReason(const QString& reason, const QString& prompt) {
-    return reason.isEmpty() ? prompt : reason + QStringLiteral("\r\r") + prompt;
-}
-
-}  // namespace
-
 void askTimeWindow(Dialogs& dialogs, const QString& title, JoinChoices& choices,
                    ProgramSettings& settings) {
     const QString help = QCoreApplication::translate(
@@ -136,7 +127,7 @@ void askTimeWindow(Dialogs& dialogs, const QString& title, JoinChoices& choices,
     QString until = choices.until;
     // A refused answer comes back as typed, with the reason.
     for (QString reason;;) {
-        if (!dialogs.askTimeWindow(title, withReason(reason, help), since, until)) return;
+        if (!dialogs.askTimeWindow(title, promptWithReason(reason, help), since, until)) return;
         reason = timeBoundProblem(since);
         if (reason.isEmpty()) reason = timeBoundProblem(until);
         if (reason.isEmpty() && !since.isEmpty() && !until.isEmpty() &&
@@ -157,7 +148,7 @@ void askOutputName(Dialogs& dialogs, const QString& title, JoinChoices& choices,
         "JoinChoices", "Name of the file the join writes in the output folder:");
     QString name = choices.outputName;
     for (QString reason;;) {
-        name = dialogs.inputBox(withReason(reason, prompt), title, name).trimmed();
+        name = dialogs.inputBox(promptWithReason(reason, prompt), title, name).trimmed();
         if (name.isEmpty()) return;
         reason = outputNameProblem(name);
         if (reason.isEmpty()) break;
@@ -178,7 +169,7 @@ void askTimePattern(Dialogs& dialogs, const QString& title, JoinChoices& choices
         "sign; a blank matches one or more blanks.");
     QString taken = choices.timePattern;
     for (QString reason;;) {
-        const QString pattern = dialogs.inputBox(withReason(reason, prompt), title, taken);
+        const QString pattern = dialogs.inputBox(promptWithReason(reason, prompt), title, taken);
         // The box gives the empty text on Cancel; a lone blank clears the pattern.
         if (pattern.isEmpty()) return;
         taken = pattern.trimmed().isEmpty() ? QString() : pattern;

@@ -3,7 +3,9 @@
 #include "join/request/telling_names.h"
 #include "join/run/run_join.h"
 #include "join/window/join_thread.h"
+#include "platform/event_yield.h"
 #include "platform/files/path_routines.h"
+#include "platform/remote/remote_hosts.h"
 #include "platform/progress_text.h"
 
 #include <QCoreApplication>
@@ -34,9 +36,10 @@ class WindowHost final : public WindowJoinHost {
   public:
     // Files are named in the box as short as tells them apart, as labels name
     // them: `names` for the listed `paths`.
+    // `remote`: the hosts of the files elsewhere, reached for this run.
     WindowHost(JoinWindow& window, ErrorTrap& trap, int entryStep, const QStringList& paths,
-               const QStringList& names)
-        : window_(window), trap_(trap), entryStep_(entryStep) {
+               const QStringList& names, RemoteHosts* remote)
+        : window_(window), trap_(trap), entryStep_(entryStep), remote_(remote) {
         for (qsizetype k = 0; k < paths.size(); ++k) shortNames_.insert(paths[k], names[k]);
     }
 
@@ -45,6 +48,9 @@ class WindowHost final : public WindowJoinHost {
         if (index <= window_.list.count()) {
             path = window_.list.text(index);
             file = InputName{path, QFile::encodeName(path)};
+            if (remote_)
+                if (const std::optional<RemoteName> name = remoteNameOf(file->native))
+                    file->stream = remote_->opener(*name);
         } else {  // the entry left the list while the run yielded
             trap_.report(QStringLiteral("Index out of bounds"), entryStep_);
         }
@@ -94,6 +100,7 @@ class WindowHost final : public WindowJoinHost {
     JoinWindow& window_;
     ErrorTrap& trap_;
     int entryStep_;
+    RemoteHosts* remote_;
     int leftOut_ = 0;
     QStringList stampless_;
     QStringList warnings_;
@@ -211,11 +218,21 @@ void PushButton2_Click(JoinWindow& window) {
         JoinThreadHooks hooks;
         for (int i = 1; i <= fileCount; ++i) hooks.sizedPaths << window.list.text(i);
         const QStringList names = tellingNames(hooks.sizedPaths);
+        // The hosts of the files elsewhere are reached first, all at once.
+        QList<QByteArray> hosts;
+        for (const QString& path : hooks.sizedPaths)
+            if (const std::optional<RemoteName> name = remoteNameOf(QFile::encodeName(path)))
+                hosts << name->host;
+        std::optional<RemoteHosts> remote;
+        if (!hosts.isEmpty()) {
+            remote.emplace();
+            workBesideWindow(window.platform.events, [&] { remote->connect(hosts); });
+        }
         JoinOutcome outcome = JoinOutcome::Failed;
         const bool vertical = window.vertical.isChecked();
         WindowHost host(window, trap,
                         vertical ? join_steps::VerticalEntry : join_steps::HorizontalEntry,
-                        hooks.sizedPaths, names);
+                        hooks.sizedPaths, names, remote ? &*remote : nullptr);
         const std::optional<JoinRequest> request =
             joinRequestOf(window, fileCount, outputPath, names);
         // Anything the engine cannot turn into a report of its own (memory

@@ -1,0 +1,246 @@
+#include "platform/remote/remote_name.h"
+#include "platform/remote/shell_words.h"
+#include "support/files.h"
+#include "support/program_run.h"
+#include "support/ssh_servers.h"
+#include "support/test_main.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <csignal>
+
+using namespace varrowby;
+using namespace varrowby::test;
+
+namespace {
+
+// Lines stamped `first`, `first + step`, … seconds after 10:00:00, each naming its file.
+QByteArray stamped(const char* name, int first, int step, int count) {
+    QByteArray lines;
+    for (int k = 0; k < count; ++k) {
+        const int s = first + k * step;
+        lines += QStringLiteral("2026-12-12 10:%1:%2.000 %3 line %4\n")
+                     .arg(s / 60, 2, 10, QLatin1Char('0'))
+                     .arg(s % 60, 2, 10, QLatin1Char('0'))
+                     .arg(QLatin1String(name))
+                     .arg(k)
+                     .toUtf8();
+    }
+    return lines;
+}
+
+}  // namespace
+
+class RemoteTest : public QObject {
+    Q_OBJECT
+
+  private:
+    SshServers servers_;
+    QTemporaryDir files_;
+
+    QString file(const QString& name) const { return files_.path() + QLatin1Char('/') + name; }
+    Run run(const QStringList& arguments) const {
+        return runProgram(arguments, {}, {}, servers_.environment());
+    }
+
+  private slots:
+    void initTestCase() {
+        QString why;
+        if (!servers_.start(why)) QSKIP(qPrintable(why));
+        writeFile(file(QStringLiteral("a.log")), stamped("a", 0, 3, 400));
+        writeFile(file(QStringLiteral("b.log")), stamped("b", 1, 5, 240));
+        writeFile(file(QStringLiteral("c.log")), stamped("c", 2, 7, 170));
+    }
+
+    // Names read as scp reads them.
+    void remoteNames_data() {
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<QByteArray>("host");
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow("host") << QByteArray("web1:/var/log/syslog") << QByteArray("web1")
+                              << QByteArray("/var/log/syslog");
+        QTest::newRow("user") << QByteArray("deploy@db1:/var/log/pg.log") << QByteArray("deploy@db1")
+                              << QByteArray("/var/log/pg.log");
+        QTest::newRow("IPv6") << QByteArray("[fe80::1]:/var/log/syslog") << QByteArray("fe80::1")
+                              << QByteArray("/var/log/syslog");
+        QTest::newRow("user and IPv6") << QByteArray("me@[::1]:x.log") << QByteArray("me@::1")
+                                       << QByteArray("x.log");
+        QTest::newRow("home-relative") << QByteArray("web1:logs/app.log") << QByteArray("web1")
+                                       << QByteArray("logs/app.log");
+        QTest::newRow("slash first") << QByteArray("/srv/a:b.log") << QByteArray() << QByteArray();
+        QTest::newRow("dot slash") << QByteArray("./a:b.log") << QByteArray() << QByteArray();
+        QTest::newRow("colon first") << QByteArray(":a.log") << QByteArray() << QByteArray();
+        QTest::newRow("no colon") << QByteArray("a.log") << QByteArray() << QByteArray();
+        QTest::newRow("option-like host") << QByteArray("-oProxyCommand=x:y") << QByteArray()
+                                          << QByteArray();
+    }
+    void remoteNames() {
+        QFETCH(QByteArray, given);
+        QFETCH(QByteArray, host);
+        QFETCH(QByteArray, path);
+        const std::optional<RemoteName> name = remoteNameOf(given);
+        QCOMPARE(name ? name->host : QByteArray(), host);
+        QCOMPARE(name ? name->path : QByteArray(), path);
+        if (name) QCOMPARE(name->written(), given);
+    }
+
+    // A local file of a remote-looking name stays local.
+    void existingLocalNameStaysLocal() {
+        QTemporaryDir folder;
+        writeFile(folder.path() + QStringLiteral("/web1:x.log"), "local\n");
+        const Run r = runProgram({QStringLiteral("web1:x.log")}, {}, {}, servers_.environment(),
+                                 folder.path());
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out, QByteArray("local\n"));
+    }
+
+    // Three hosts joined as the same files joined here, byte for byte, in
+    // every direction.
+    void threeHostsAsLocal_data() {
+        QTest::addColumn<QString>("direction");
+        QTest::newRow("time") << QStringLiteral("time");
+        QTest::newRow("vertical") << QStringLiteral("vertical");
+        QTest::newRow("horizontal") << QStringLiteral("horizontal");
+    }
+    void threeHostsAsLocal() {
+        QFETCH(QString, direction);
+        const QStringList local{file(QStringLiteral("a.log")), file(QStringLiteral("b.log")),
+                                file(QStringLiteral("c.log"))};
+        const QStringList remote{QStringLiteral("web1:") + local[0], QStringLiteral("web2:") + local[1],
+                                 QStringLiteral("db1:") + local[2]};
+        const QString join = QStringLiteral("--join=") + direction;
+        const Run here = run(QStringList{join} + local);
+        const Run there = run(QStringList{join} + remote);
+        QCOMPARE(there.err, QString());
+        QCOMPARE(there.status, 0);
+        QVERIFY(!here.out.isEmpty());
+        QCOMPARE(there.out, here.out);
+    }
+
+    // Labels name the host; a time window applies as it does here.
+    void labelledIncident() {
+        const Run r = run({QStringLiteral("--join=time"), QStringLiteral("--label"),
+                           QStringLiteral("--since=2026-12-12 10:00:10"),
+                           QStringLiteral("--until=2026-12-12 10:00:20"),
+                           QStringLiteral("web1:") + file(QStringLiteral("a.log")),
+                           QStringLiteral("db1:") + file(QStringLiteral("c.log"))});
+        QCOMPARE(r.status, 0);
+        const QList<QByteArray> lines = r.out.split('\n');
+        QCOMPARE(lines.first(), QByteArray("web1:") + QFile::encodeName(file(QStringLiteral("a.log"))) +
+                                    ": 2026-12-12 10:00:12.000 a line 4");
+        QCOMPARE(lines[2], QByteArray("db1:") + QFile::encodeName(file(QStringLiteral("c.log"))) +
+                               ": 2026-12-12 10:00:16.000 c line 2");
+        QCOMPARE(r.out.count('\n'), 4);  // a at 12, 15 and 18, c at 16
+    }
+
+    // A pattern is expanded on the host: the rotated set, compressed ones
+    // read decompressed, in the same order as here.
+    void rotatedSetExpandedThere() {
+        const QString folder = file(QStringLiteral("rotated"));
+        writeFile(folder + QStringLiteral("/syslog"), stamped("now", 300, 2, 50));
+        writeFile(folder + QStringLiteral("/syslog.1"), stamped("one", 200, 2, 50));
+        QProcess gzip;
+        gzip.start(QStringLiteral("gzip"), {QStringLiteral("-c")});
+        gzip.write(stamped("two", 100, 2, 50));
+        gzip.closeWriteChannel();
+        gzip.waitForFinished();
+        writeFile(folder + QStringLiteral("/syslog.2.gz"), gzip.readAllStandardOutput());
+        const Run here = run({QStringLiteral("--join=time"), folder + QStringLiteral("/syslog"),
+                              folder + QStringLiteral("/syslog.1"),
+                              folder + QStringLiteral("/syslog.2.gz")});
+        const Run there = run({QStringLiteral("--join=time"), QStringLiteral("--label"),
+                               QStringLiteral("web1:") + folder + QStringLiteral("/syslog*")});
+        QCOMPARE(there.err, QString());
+        QCOMPARE(there.status, 0);
+        QCOMPARE(there.out.count('\n'), 150);
+        QVERIFY(there.out.startsWith("web1:" + QFile::encodeName(folder) + "/syslog.2.gz: "));
+        QByteArray unlabelled;
+        for (const QByteArray& line : there.out.split('\n'))
+            if (!line.isEmpty()) unlabelled += line.mid(line.indexOf(".gz: ") >= 0 ? line.indexOf(".gz: ") + 5 : line.indexOf(": ") + 2) + '\n';
+        QCOMPARE(unlabelled, here.out);
+        const Run none = run({QStringLiteral("web1:") + folder + QStringLiteral("/nothing*")});
+        QCOMPARE(none.status, 1);
+        QVERIFY2(none.err.contains(QStringLiteral("nothing*: No such file or directory")), qPrintable(none.err));
+    }
+
+    // A host that refuses is named with ssh's reason; the others are joined.
+    void refusingHostLeftOut() {
+        const Run r = run({QStringLiteral("refusing:") + file(QStringLiteral("a.log")),
+                           QStringLiteral("web1:") + file(QStringLiteral("b.log")),
+                           QStringLiteral("refusing:") + file(QStringLiteral("c.log"))});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.startsWith(QStringLiteral("varrowby: refusing: ")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("Permission denied")), qPrintable(r.err));
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);  // once for the host
+        QCOMPARE(r.out, readFile(file(QStringLiteral("b.log"))));
+        const Run missing = run({QStringLiteral("web1:") + file(QStringLiteral("none.log"))});
+        QCOMPARE(missing.status, 1);
+        QCOMPARE(missing.err, QStringLiteral("varrowby: web1:") + file(QStringLiteral("none.log")) +
+                                  QStringLiteral(": No such file or directory\n"));
+    }
+
+    // A path that holds what a shell would run is a path.
+    void shellCharactersArePath() {
+        const QString folder = file(QStringLiteral("odd"));
+        const QString name = QStringLiteral("x; touch PWNED $(touch PWNED2) `touch PWNED3` 'q\" *.log");
+        writeFile(folder + QLatin1Char('/') + name, "odd content\n");
+        const Run r = run({QStringLiteral("web1:") + folder + QLatin1Char('/') + name});
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out, QByteArray("odd content\n"));
+        const Run pattern = run({QStringLiteral("web2:") + folder + QStringLiteral("/x; touch*")});
+        QCOMPARE(pattern.out, QByteArray("odd content\n"));
+        QDirIterator planted(QDir::rootPath() == QStringLiteral("/") ? files_.path() : QString(),
+                             {QStringLiteral("PWNED*")}, QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(!planted.hasNext());
+        QVERIFY(!QFile::exists(QDir::homePath() + QStringLiteral("/PWNED")));
+    }
+
+    // ssh killed while a file comes: the run ends with status 1 and says
+    // why; the output file is whole (what came), and nothing else is left.
+    void sshKilledMidRun() {
+        servers_.replaceRemoteProgram(
+            QStringLiteral("zstd"),
+            "#!/bin/sh\nfor last; do :; done\n"
+            "case \"$last\" in *endless*) cat -- \"$last\"; exec sleep 30;; esac\n"
+            "exec /usr/bin/zstd \"$@\"\n");
+        writeFile(file(QStringLiteral("endless.log")), stamped("e", 0, 1, 100));
+        QTemporaryDir out;
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : servers_.environment()) environment.insert(name, value);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(VARROWBY_EXECUTABLE),
+                      {QStringLiteral("--join=time"), QStringLiteral("--output=") + out.path(),
+                       file(QStringLiteral("a.log")),
+                       QStringLiteral("web1:") + file(QStringLiteral("endless.log"))});
+        QVERIFY(program.waitForStarted());
+        // The ssh child that reads the file (not the connection's master).
+        QString killed;
+        for (int tries = 0; tries < 200 && killed.isEmpty(); ++tries) {
+            QThread::msleep(50);
+            QProcess pgrep;
+            pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-P"), QString::number(program.processId()),
+                                                  QStringLiteral("-f"), QStringLiteral("ssh .*endless")});
+            pgrep.waitForFinished();
+            const QByteArray pids = pgrep.readAllStandardOutput().trimmed();
+            if (!pids.isEmpty()) {
+                QThread::msleep(300);  // its first bytes came
+                for (const QByteArray& pid : pids.split('\n')) ::kill(pid.toInt(), SIGKILL);
+                killed = QString::fromLatin1(pids);
+            }
+        }
+        QVERIFY(!killed.isEmpty());
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("endless.log: ssh ended by signal 9")), qPrintable(err));
+        QCOMPARE(folderEntries(out.path()), QStringList{QStringLiteral("joined.log")});
+        const QByteArray joined = readFile(out.path() + QStringLiteral("/joined.log"));
+        QVERIFY(joined.endsWith('\n'));
+        QVERIFY(joined.contains("a line 399\n"));
+        QFile::remove(servers_.path(QStringLiteral("remote-bin/zstd")));
+    }
+};
+
+VARROWBY_CORE_TEST_MAIN(RemoteTest)
+#include "tst_remote.moc"
