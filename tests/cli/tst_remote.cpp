@@ -29,6 +29,27 @@ QByteArray stamped(const char* name, int first, int step, int count) {
     return lines;
 }
 
+// What the process wrote until `needle` came (or 20 s passed).
+QByteArray readUntil(QProcess& process, QByteArray& seen, const QByteArray& needle) {
+    for (int tries = 0; tries < 200 && !seen.contains(needle); ++tries) {
+        process.waitForReadyRead(100);
+        seen += process.readAllStandardOutput();
+    }
+    return seen;
+}
+
+// The pids of the program's ssh children whose command holds `text`.
+QList<int> sshChildren(qint64 program, const QString& text) {
+    QProcess pgrep;
+    pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-P"), QString::number(program),
+                                          QStringLiteral("-f"), QStringLiteral("ssh .*") + text});
+    pgrep.waitForFinished();
+    QList<int> pids;
+    for (const QByteArray& pid : pgrep.readAllStandardOutput().split('\n'))
+        if (!pid.trimmed().isEmpty()) pids << pid.trimmed().toInt();
+    return pids;
+}
+
 }  // namespace
 
 class RemoteTest : public QObject {
@@ -215,21 +236,14 @@ class RemoteTest : public QObject {
                        QStringLiteral("web1:") + file(QStringLiteral("endless.log"))});
         QVERIFY(program.waitForStarted());
         // The ssh child that reads the file (not the connection's master).
-        QString killed;
-        for (int tries = 0; tries < 200 && killed.isEmpty(); ++tries) {
+        QList<int> reading;
+        for (int tries = 0; tries < 200 && reading.isEmpty(); ++tries) {
             QThread::msleep(50);
-            QProcess pgrep;
-            pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-P"), QString::number(program.processId()),
-                                                  QStringLiteral("-f"), QStringLiteral("ssh .*endless")});
-            pgrep.waitForFinished();
-            const QByteArray pids = pgrep.readAllStandardOutput().trimmed();
-            if (!pids.isEmpty()) {
-                QThread::msleep(300);  // its first bytes came
-                for (const QByteArray& pid : pids.split('\n')) ::kill(pid.toInt(), SIGKILL);
-                killed = QString::fromLatin1(pids);
-            }
+            reading = sshChildren(program.processId(), QStringLiteral("endless"));
         }
-        QVERIFY(!killed.isEmpty());
+        QVERIFY(!reading.isEmpty());
+        QThread::msleep(300);  // its first bytes came
+        for (const int pid : reading) ::kill(pid, SIGKILL);
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitCode(), 1);
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());
@@ -239,6 +253,40 @@ class RemoteTest : public QObject {
         QVERIFY(joined.endsWith('\n'));
         QVERIFY(joined.contains("a line 399\n"));
         QFile::remove(servers_.path(QStringLiteral("remote-bin/zstd")));
+    }
+
+    // A remote file followed as it grows and rotates; when its ssh is killed
+    // and nothing else is followed, the run ends with status 1 and says why.
+    void followedThroughRotation() {
+        const QString followed = file(QStringLiteral("followed/app.log"));
+        writeFile(followed, stamped("first", 0, 1, 3));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : servers_.environment()) environment.insert(name, value);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(VARROWBY_EXECUTABLE),
+                      {QStringLiteral("--follow"), QStringLiteral("--join=time"),
+                       QStringLiteral("--follow-wait=100ms"), QStringLiteral("web1:") + followed});
+        QVERIFY(program.waitForStarted());
+        QByteArray seen;
+        QVERIFY(readUntil(program, seen, "first line 2\n").endsWith(stamped("first", 0, 1, 3)));
+        QFile grow(followed);
+        QVERIFY(grow.open(QIODevice::Append));
+        grow.write(stamped("grown", 10, 1, 2));
+        grow.close();
+        QVERIFY(readUntil(program, seen, "grown line 1\n").contains("grown line 0\n"));
+        QVERIFY(QFile::rename(followed, followed + QStringLiteral(".1")));
+        writeFile(followed, stamped("rotated", 20, 1, 2));
+        QVERIFY(readUntil(program, seen, "rotated line 1\n").contains("rotated line 1\n"));
+        QCOMPARE(seen, stamped("first", 0, 1, 3) + stamped("grown", 10, 1, 2) +
+                           stamped("rotated", 20, 1, 2));
+        for (const int pid : sshChildren(program.processId(), QStringLiteral("tail")))
+            ::kill(pid, SIGKILL);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("app.log: not followed any more: ssh ended by signal 9")),
+                 qPrintable(err));
     }
 };
 
