@@ -1,9 +1,17 @@
+#include "platform/file_list.h"
 #include "platform/remote/remote_name.h"
-#include "platform/remote/shell_words.h"
+#include "support/fake_platform.h"
 #include "support/files.h"
 #include "support/program_run.h"
 #include "support/ssh_servers.h"
-#include "support/test_main.h"
+#include "support/window_test_main.h"
+
+#include "filelist/file_list_view.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
 
 #include <QDirIterator>
 #include <QProcess>
@@ -288,7 +296,47 @@ class RemoteTest : public QObject {
         QVERIFY2(err.contains(QStringLiteral("app.log: not followed any more: ssh ended by signal 9")),
                  qPrintable(err));
     }
+
+    // The window: "Add Remote Files…" refuses what is not HOST:PATH, expands
+    // a pattern on its host, names a host that refuses, and the join reads
+    // the listed files as it reads the same files here.
+    void windowAddsAndJoinsRemoteFiles() {
+        for (const auto& [name, value] : servers_.environment())
+            qputenv(qPrintable(name), QFile::encodeName(value));
+        const QString folder = file(QStringLiteral("window"));
+        writeFile(folder + QStringLiteral("/api.log"), stamped("api", 0, 2, 30));
+        writeFile(folder + QStringLiteral("/api.log.1"), stamped("old", 1, 2, 30));
+        writeFile(folder + QStringLiteral("/db.log"), stamped("db", 0, 3, 20));
+        TestPlatform env;
+        std::unique_ptr<Form1> form = env.makeForm();
+        QTemporaryDir out;
+        form->Text2->setText(out.path());
+        env.dialogs.inputAnswers << QStringLiteral("web1:%1/api.log* ./db.log").arg(folder)
+                                 << QStringLiteral("web1:%1/api.log*  db1:%1/db.log\nrefusing:/x")
+                                        .arg(folder);
+        form->MenuBar1->findChild<QAction*>(QStringLiteral("mnuAddRemote"))->trigger();
+        const QStringList prompts = env.dialogs.texts(ShownDialog::InputBox);
+        QCOMPARE(prompts.size(), 2);
+        QVERIFY2(prompts[1].startsWith(QStringLiteral("'./db.log' is not HOST:PATH.")), qPrintable(prompts[1]));
+        QCOMPARE(env.dialogs.lastInputDefault, QStringLiteral("web1:%1/api.log* ./db.log").arg(folder));
+        QCOMPARE(listEntries(*form), (QStringList{QStringLiteral("web1:") + folder + QStringLiteral("/api.log"),
+                                                  QStringLiteral("web1:") + folder + QStringLiteral("/api.log.1"),
+                                                  QStringLiteral("db1:") + folder + QStringLiteral("/db.log")}));
+        QVERIFY2(env.dialogs.messages().value(0).contains(QStringLiteral("refusing: ")),
+                 qPrintable(env.dialogs.messages().value(0)));
+        form->Option8->click();
+        form->MenuBar1->findChild<QAction*>(QStringLiteral("mnuStart"))->trigger();
+        const QByteArray remote = readFile(out.filePath(QStringLiteral("joined.log")));
+        FileList list(*form->ListView1);
+        list.clear();
+        list.AddFilesToList({folder + QStringLiteral("/api.log"), folder + QStringLiteral("/api.log.1"),
+                             folder + QStringLiteral("/db.log")});
+        form->MenuBar1->findChild<QAction*>(QStringLiteral("mnuStart"))->trigger();
+        QCOMPARE(env.dialogs.errorReports(), QStringList());
+        QCOMPARE(remote.count('\n'), 80);
+        QCOMPARE(remote, readFile(out.filePath(QStringLiteral("joined.log"))));
+    }
 };
 
-VARROWBY_CORE_TEST_MAIN(RemoteTest)
+VARROWBY_GUI_TEST_MAIN(RemoteTest)
 #include "tst_remote.moc"
