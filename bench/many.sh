@@ -8,7 +8,7 @@ source "$(dirname "$0")/common.sh"
 runs="${1:-5}"
 cd "$BENCH_DATA"
 VARROWBY="$VARROWBY_ROOT/build/varrowby"
-make_set() {  # <folder> <files> <lines>: Unix-time stamps, every file's j-th line in list order
+make_many_set() {  # <folder> <files> <lines>: Unix-time stamps, every file's j-th line in list order
     [ -f "$1/.complete" ] && return
     rm -rf "$1" && mkdir -p "$1"
     awk -v dir="$1" -v files="$2" -v lines="$3" 'BEGIN {
@@ -20,8 +20,8 @@ make_set() {  # <folder> <files> <lines>: Unix-time stamps, every file's j-th li
         } }'
     touch "$1/.complete"
 }
-make_set many-2000 2000 2400
-make_set many-20000 20000 100
+make_many_set many-2000 2000 2400
+make_many_set many-20000 20000 100
 # paste and sort hold a descriptor per file: give them what the system allows.
 ulimit -n "$(ulimit -Hn)"
 for set in many-2000 many-20000; do

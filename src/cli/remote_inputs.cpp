@@ -82,6 +82,14 @@ std::unique_ptr<RemoteInputs> reachRemoteInputs(CommandLineRequest& request) {
     request.inputs = inputs;
     request.shownInputs = shown;
     join.fileCount = int(inputs.size());
+    // Every file comes at once, whichever the join reads first; following
+    // copies its files its own way.
+    if (!request.follow) {
+        std::vector<RemoteName> files;
+        for (const auto& [place, name] : remote->byPlace)
+            if (!remote->leftOut.count(place)) files.push_back(name);
+        remote->hosts.fetchAhead(files);
+    }
     return remote;
 }
 

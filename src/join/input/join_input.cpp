@@ -75,14 +75,9 @@ bool JoinInput::openStandardInput() {
 
 bool JoinInput::openStream(const StreamOpener& opener) {
     streamed_ = true;
-    if (keeping_) kept_ = std::make_unique<SpillFile>();
     stream_ = opener(error_);
     if (!stream_) return false;
-    if (!file_.open(stream_->descriptor(), QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        error_ = file_.errorString();
-        return false;
-    }
-    noteLastChange();
+    lastChange_ = QDateTime::currentDateTime();
     return startReading();
 }
 
@@ -189,17 +184,19 @@ qint64 JoinInput::readFile(char* into, qint64 room) {
         count(got);
         return got;
     }
+    if (stream_) {
+        const qint64 got = stream_->read(into, room, error_);
+        if (got < 0) return fail(error_);
+        count(got);
+        return got;
+    }
     if (kept_ && !keeping_) kept_.reset();  // all read again, and not needed any more
     if (liveEnded_) return 0;
     if (limit_ >= 0 && !streamed_) room = std::min(room, std::max<qint64>(limit_ - file_.pos(), 0));
     if (room == 0) return 0;
     const qint64 got = file_.read(into, room);
     if (got < 0) return fail(file_.errorString());
-    if (got == 0 && streamed_) {
-        liveEnded_ = true;
-        if (stream_)
-            if (const QString cut = stream_->ended(); !cut.isEmpty()) return fail(cut);
-    }
+    if (got == 0 && streamed_) liveEnded_ = true;
     if (kept_ && keeping_ && got > 0) {
         if (!kept_->append(into, got)) return fail(kept_->errorString());
         keptRead_ += got;
@@ -258,7 +255,7 @@ qint64 JoinInput::readDecompressed(char* into, qint64 room) {
 
 void JoinInput::keepForRewind() {
     keeping_ = true;
-    if (streamed_ && !kept_) kept_ = std::make_unique<SpillFile>();
+    if (streamed_ && !stream_ && !kept_) kept_ = std::make_unique<SpillFile>();
 }
 
 void JoinInput::forgetRewind() {
@@ -273,6 +270,10 @@ bool JoinInput::rewind() {
         if (journal_->rewind()) return true;
         fail(journal_->error());
         return false;
+    }
+    if (stream_) {  // it keeps what came itself
+        stream_->rewind();
+        return startReading();
     }
     if (streamed_) {
         if (!kept_) {

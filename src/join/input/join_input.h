@@ -38,8 +38,8 @@ class JoinInput {
     bool openDuplicate(int fd);
     // Standard input, whatever it is.
     bool openStandardInput();
-    // A stream read as standard input is, which tells at its end whether all
-    // of it came: a stream that ended short fails the input with its reason.
+    // A stream from elsewhere, read as it comes and again from its start: one
+    // that ended short fails the input with its reason.
     bool openStream(const StreamOpener& opener);
     // This machine's systemd journal, as text (see JournalText); with a unit,
     // only that unit's entries. A journal file named as a file is read so too.
@@ -114,7 +114,7 @@ class JoinInput {
     void noteLastChange();
 
     bool streamed_ = false;  // standard input or another stream: read once, as it comes
-    std::unique_ptr<InputStream> stream_;
+    std::shared_ptr<InputStream> stream_;
     qint64 limit_ = -1;  // none
     std::unique_ptr<JournalText> journal_;
     std::optional<std::int64_t> journalStart_;

@@ -219,14 +219,18 @@ void PushButton2_Click(JoinWindow& window) {
         for (int i = 1; i <= fileCount; ++i) hooks.sizedPaths << window.list.text(i);
         const QStringList names = tellingNames(hooks.sizedPaths);
         // The hosts of the files elsewhere are reached first, all at once.
+        std::vector<RemoteName> remoteFiles;
         QList<QByteArray> hosts;
         for (const QString& path : hooks.sizedPaths)
-            if (const std::optional<RemoteName> name = remoteNameOf(QFile::encodeName(path)))
+            if (std::optional<RemoteName> name = remoteNameOf(QFile::encodeName(path))) {
                 hosts << name->host;
+                remoteFiles.push_back(std::move(*name));
+            }
         std::optional<RemoteHosts> remote;
         if (!hosts.isEmpty()) {
             remote.emplace();
             workBesideWindow(window.platform.events, [&] { remote->connect(hosts); });
+            remote->fetchAhead(remoteFiles);
         }
         JoinOutcome outcome = JoinOutcome::Failed;
         const bool vertical = window.vertical.isChecked();

@@ -6,24 +6,20 @@
 
 namespace varrowby {
 
-// An input that arrives as a stream from elsewhere (another program's output):
-// read through its descriptor to the end, after which it tells whether all of
-// it came.
+// An input that arrives from elsewhere as it comes (a file on another
+// machine), kept as it comes so that it can be read again from its start.
 class InputStream {
   public:
     virtual ~InputStream() = default;
-    virtual int descriptor() const = 0;
-    // Once the descriptor gave its end: empty when the stream ended as it
-    // should, why it did not otherwise.
-    virtual QString ended() = 0;
+    // Up to `room` bytes, waiting for them while more may come: 0 once all
+    // came, -1 with `error` when it ended short.
+    virtual qint64 read(char* into, qint64 room, QString& error) = 0;
+    // Reading from its first byte again.
+    virtual void rewind() = 0;
 };
 
 // Starts an input's stream: nothing, with `error` saying why, when it cannot be.
-using StreamOpener = std::function<std::unique_ptr<InputStream>(QString& error)>;
-
-}  // namespace varrowby
-
-namespace varrowby {
+using StreamOpener = std::function<std::shared_ptr<InputStream>(QString& error)>;
 
 // A copy kept here of a file elsewhere that grows as the file does (a remote
 // file followed), read through its descriptor as a local file is.

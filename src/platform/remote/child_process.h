@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/files/input_stream.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,10 +13,10 @@ namespace varrowby {
 // and what it says on standard error is kept in a scratch file, so that it
 // never waits on a pipe nobody reads. One that is still running when this
 // goes is ended.
-class ChildProcess final : public InputStream {
+class ChildProcess {
   public:
     ChildProcess() = default;
-    ~ChildProcess() override;
+    ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
@@ -26,10 +25,10 @@ class ChildProcess final : public InputStream {
     // terminal's Ctrl-C is this program's to act on. False, with `error`,
     // when it cannot be started.
     bool start(const QList<QByteArray>& arguments, int outputInto, bool ownGroup, QString& error);
-    int descriptor() const override { return output_; }
+    int descriptor() const { return output_; }
     // Waits for it to end: empty when it ended with status 0; otherwise the
     // last line it said on standard error, or the signal that ended it.
-    QString ended() override;
+    QString ended();
     // Whether it ended by now, without waiting; ended() then tells how.
     bool hasEnded();
     // What it said on standard error so far.

@@ -51,6 +51,8 @@ RemoteHosts::RemoteHosts()
       askNothing_(!::isatty(0) || !QFile::exists(QStringLiteral("/dev/tty"))) {}
 
 RemoteHosts::~RemoteHosts() {
+    fetched_.clear();
+    copies_.clear();  // their sessions end before the connections do
     QString error;
     for (const QByteArray& host : connected_) {
         ChildProcess exit;
@@ -137,63 +139,65 @@ std::optional<QList<QByteArray>> RemoteHosts::expand(const RemoteName& name, QSt
     return paths;
 }
 
-std::unique_ptr<ChildProcess> RemoteHosts::read(const RemoteName& name, QString& error) {
-    auto process = std::make_unique<ChildProcess>();
-    if (!process->start(sshCommand(name.host, withWord(kReadScript, quotedForShell(name.path))), -1,
-                        true, error))
-        return nullptr;
-    return process;
+std::shared_ptr<RemoteCopy> RemoteHosts::queueCopy(const RemoteName& name) {
+    auto copy = std::make_shared<RemoteCopy>(
+        sshCommand(name.host, withWord(kReadScript, quotedForShell(name.path))), 0,
+        [this] { startWaiting(); }, guard_);
+    std::lock_guard lock(guard_);
+    copies_.emplace_back(name.host, copy);
+    return copy;
+}
+
+void RemoteHosts::startWaiting() {
+    std::lock_guard lock(guard_);
+    std::map<QByteArray, int> running;
+    for (auto& [host, copy] : copies_)
+        if (copy->started() && !copy->endedHeld()) ++running[host];
+    for (auto& [host, copy] : copies_) {
+        if (copy->started() || running[host] >= kCopiesAtOnce) continue;
+        QString error;  // told by the copy's reading
+        copy->start(error);
+        ++running[host];
+    }
+}
+
+void RemoteHosts::fetchAhead(const std::vector<RemoteName>& names) {
+    for (const RemoteName& name : names)
+        if (problemOf(name.host).isEmpty()) fetched_.emplace(name.written(), queueCopy(name));
+    startWaiting();
 }
 
 StreamOpener RemoteHosts::opener(const RemoteName& name) {
-    return [this, name](QString& error) -> std::unique_ptr<InputStream> {
+    return [this, name](QString& error) -> std::shared_ptr<InputStream> {
         if (const QString problem = problemOf(name.host); !problem.isEmpty()) {
             error = problem;
             return nullptr;
         }
-        return read(name, error);
+        std::shared_ptr<RemoteCopy> copy;
+        {
+            std::lock_guard lock(guard_);
+            if (const auto found = fetched_.find(name.written()); found != fetched_.end()) {
+                copy = found->second;
+                fetched_.erase(found);
+            }
+        }
+        if (!copy) copy = queueCopy(name);
+        startWaiting();
+        return copy;
     };
 }
-
-namespace {
-
-// The copy: a scratch file that ssh writes into.
-class RemoteCopy final : public GrowingCopy {
-  public:
-    RemoteCopy(int fd, qint64 size) : fd_(fd), size_(size) {}
-    ~RemoteCopy() override { ::close(fd_); }
-    int descriptor() const override { return fd_; }
-    qint64 startSize() const override { return size_; }
-    bool stopped(QString& why) override {
-        if (!process.hasEnded()) return false;
-        why = process.ended();
-        if (why.isEmpty()) why = QStringLiteral("tail ended");
-        return true;
-    }
-    ChildProcess process;
-
-  private:
-    int fd_;
-    qint64 size_;
-};
-
-}  // namespace
 
 std::unique_ptr<GrowingCopy> RemoteHosts::follow(const RemoteName& name, QString& error) {
     const QByteArray quoted = quotedForShell(name.path);
     bool counted = false;
     const qint64 size = run(name.host, withWord(kSizeScript, quoted), error).trimmed().toLongLong(&counted);
     if (!error.isEmpty()) return nullptr;
-    const int fd = openTemporaryFile();
-    if (fd < 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
-        return nullptr;
-    }
-    auto copy = std::make_unique<RemoteCopy>(fd, counted ? size : 0);
-    if (!copy->process.start(sshCommand(name.host, withWord(kFollowScript, quoted)), fd, true, error))
-        return nullptr;
+    auto copy = std::make_unique<RemoteCopy>(sshCommand(name.host, withWord(kFollowScript, quoted)),
+                                             counted ? size : 0, nullptr, guard_);
+    if (!copy->start(error)) return nullptr;
     // Ready once it holds what the file held, or once the copy stopped short.
-    for (struct stat status; ::fstat(fd, &status) == 0 && status.st_size < copy->startSize();) {
+    for (struct stat status;
+         ::fstat(copy->descriptor(), &status) == 0 && status.st_size < copy->startSize();) {
         QString why;
         if (copy->stopped(why)) {
             error = why;

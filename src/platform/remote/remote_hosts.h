@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/files/input_stream.h"
-#include "platform/remote/child_process.h"
+#include "platform/remote/remote_copy.h"
 #include "platform/remote/remote_name.h"
 
 #include <QByteArray>
@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace varrowby {
 
@@ -36,10 +38,12 @@ class RemoteHosts {
     // The files a name stands for: its path, or what its pattern matches on
     // the host, in the host shell's order. Nothing, with `error`, when none.
     std::optional<QList<QByteArray>> expand(const RemoteName& name, QString& error);
-    // The content of a remote file as it comes: compressed on the wire where
-    // the host has zstd or gzip (and the file is not compressed already);
-    // the reader decodes it as it decodes any compressed file.
-    std::unique_ptr<ChildProcess> read(const RemoteName& name, QString& error);
+    // Starts copying these files here, all at once (a few sessions per host
+    // at a time, the others as those end), ahead of their reading.
+    void fetchAhead(const std::vector<RemoteName>& names);
+    // The content of a remote file as it comes (fetched ahead or now):
+    // compressed on the wire where the host has zstd or gzip and the file is
+    // not compressed already; the reader decodes it as any compressed file.
     StreamOpener opener(const RemoteName& name);
     // A remote file as tail -F follows it (through renames and truncation),
     // copied here from its first byte on as it comes; ready once the copy
@@ -47,9 +51,20 @@ class RemoteHosts {
     std::unique_ptr<GrowingCopy> follow(const RemoteName& name, QString& error);
     CopyOpener followOpener(const RemoteName& name);
 
+    // Sessions of one host's connection that copy files at once: sshd allows
+    // 10 by default (MaxSessions).
+    static constexpr int kCopiesAtOnce = 8;
+
   private:
     QList<QByteArray> sshCommand(const QByteArray& host, const QByteArray& script) const;
     QByteArray run(const QByteArray& host, const QByteArray& script, QString& error);
+    std::shared_ptr<RemoteCopy> queueCopy(const RemoteName& name);
+    // Starts the copies waiting their turn where their host has room.
+    void startWaiting();
+
+    std::mutex guard_;  // the copies' ssh processes and the list of them
+    std::vector<std::pair<QByteArray, std::shared_ptr<RemoteCopy>>> copies_;  // by host
+    std::multimap<QByteArray, std::shared_ptr<RemoteCopy>> fetched_;  // by HOST:PATH, not yet read
 
     QTemporaryDir folder_;
     bool askNothing_ = true;
