@@ -518,5 +518,25 @@
         <source>The time window left out %1 entries.</source>
         <translation>Das Zeitfenster hat %1 Einträge ausgelassen.</translation>
     </message>
+    <message>
+        <source>Add Remote Files…</source>
+        <translation>Entfernte Dateien hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Add Remote Files</source>
+        <translation>Entfernte Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Files on other machines, as HOST:PATH (web1:/var/log/syslog), separated by blanks. A pattern (web1:/var/log/syslog*) is expanded there. They are read through ssh, with your own keys and configuration.</source>
+        <translation>Dateien auf anderen Rechnern als HOST:PFAD (web1:/var/log/syslog), durch Leerzeichen getrennt. Ein Muster (web1:/var/log/syslog*) wird dort aufgelöst. Gelesen wird über ssh, mit Ihren eigenen Schlüsseln und Einstellungen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not HOST:PATH.</source>
+        <translation>„%1“ ist nicht HOST:PFAD.</translation>
+    </message>
+    <message>
+        <source>These were not added:</source>
+        <translation>Nicht hinzugefügt wurden:</translation>
+    </message>
 </context>
 </TS>

@@ -518,5 +518,25 @@
         <source>The time window left out %1 entries.</source>
         <translation>El intervalo elegido ha dejado fuera %1 entradas.</translation>
     </message>
+    <message>
+        <source>Add Remote Files…</source>
+        <translation>Añadir archivos remotos…</translation>
+    </message>
+    <message>
+        <source>Add Remote Files</source>
+        <translation>Añadir archivos remotos</translation>
+    </message>
+    <message>
+        <source>Files on other machines, as HOST:PATH (web1:/var/log/syslog), separated by blanks. A pattern (web1:/var/log/syslog*) is expanded there. They are read through ssh, with your own keys and configuration.</source>
+        <translation>Archivos en otras máquinas, como HOST:RUTA (web1:/var/log/syslog), separados por espacios. Un patrón (web1:/var/log/syslog*) se expande allí. Se leen mediante ssh, con sus propias claves y configuración.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not HOST:PATH.</source>
+        <translation>«%1» no es HOST:RUTA.</translation>
+    </message>
+    <message>
+        <source>These were not added:</source>
+        <translation>No se añadieron:</translation>
+    </message>
 </context>
 </TS>

@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>year, month and day of two digits each could not be told apart; read as year/month/day</source>
-        <translation>année, mois et jour à deux chiffres impossibles à distinguer ; lus comme année/mois/jour</translation>
+        <translation>année, mois et jour à deux chiffres impossibles à distinguer&#xa0;; lus comme année/mois/jour</translation>
     </message>
 </context>
 <context>
@@ -517,6 +517,26 @@
     <message>
         <source>The time window left out %1 entries.</source>
         <translation>La période choisie a laissé de côté %1 entrées.</translation>
+    </message>
+    <message>
+        <source>Add Remote Files…</source>
+        <translation>Ajouter des fichiers distants…</translation>
+    </message>
+    <message>
+        <source>Add Remote Files</source>
+        <translation>Ajouter des fichiers distants</translation>
+    </message>
+    <message>
+        <source>Files on other machines, as HOST:PATH (web1:/var/log/syslog), separated by blanks. A pattern (web1:/var/log/syslog*) is expanded there. They are read through ssh, with your own keys and configuration.</source>
+        <translation>Des fichiers sur d’autres machines, sous la forme HÔTE:CHEMIN (web1:/var/log/syslog), séparés par des espaces. Un motif (web1:/var/log/syslog*) est développé là-bas. Ils sont lus par ssh, avec vos propres clés et votre configuration.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not HOST:PATH.</source>
+        <translation>« %1 » n’est pas de la forme HÔTE:CHEMIN.</translation>
+    </message>
+    <message>
+        <source>These were not added:</source>
+        <translation>Ceux-ci n’ont pas été ajoutés :</translation>
     </message>
 </context>
 </TS>

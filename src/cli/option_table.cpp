@@ -187,10 +187,14 @@ QString helpText() {
     text += QStringLiteral(
         "\nArguments:\n  FILE...\n"
         "        Files to join, in order; - reads standard input. gzip, bzip2, xz and zstd\n"
-        "        files are read decompressed, whatever their names.\n\n"
+        "        files are read decompressed, whatever their names. HOST:PATH (as scp\n"
+        "        writes it: web1:/var/log/syslog, deploy@db1:app.log, [fe80::1]:/x) is a\n"
+        "        file on another machine, read through ssh with your own configuration;\n"
+        "        a pattern after the colon is expanded there.\n\n"
         "Examples:\n"
         "  varrowby --join=time --label --since=-1h orders.log payments.log\n"
         "  varrowby --join=time syslog.3.gz syslog.2.xz syslog.1.zst syslog\n"
+        "  varrowby --join=time --label web1:/var/log/nginx/error.log db1:/var/log/pg.log\n"
         "  varrowby --join=horizontal --separator=$'\\t' names.txt counts.txt\n");
     return text;
 }

@@ -9,19 +9,11 @@
 
 namespace varrowby {
 
-namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("varrowby::Form1", text);
-}
-
-}  // namespace
-
 void addRemoteFiles(FileListWindow& window) {
     Dialogs& dialogs = window.platform.dialogs;
-    const QString title = tr("Add Remote Files");
+    const QString title = QCoreApplication::translate("varrowby::Form1", "Add Remote Files");
     const QString prompt =
-        tr("Files on other machines, as HOST:PATH (web1:/var/log/syslog), separated by blanks. "
+        QCoreApplication::translate("varrowby::Form1", "Files on other machines, as HOST:PATH (web1:/var/log/syslog), separated by blanks. "
            "A pattern (web1:/var/log/syslog*) is expanded there. They are read through ssh, "
            "with your own keys and configuration.");
     QString typed;
@@ -35,7 +27,7 @@ void addRemoteFiles(FileListWindow& window) {
              typed.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
             std::optional<RemoteName> name = remoteNameOf(QFile::encodeName(given));
             if (!name) {
-                reason = tr("'%1' is not HOST:PATH.").arg(given);
+                reason = QCoreApplication::translate("varrowby::Form1", "'%1' is not HOST:PATH.").arg(given);
                 break;
             }
             names.push_back(std::move(*name));
@@ -68,7 +60,7 @@ void addRemoteFiles(FileListWindow& window) {
     window.list.AddFilesToList(added);
     if (!problems.isEmpty())
         dialogs.message(window.applicationTitle,
-                        tr("These were not added:") + QStringLiteral("\r\r") +
+                        QCoreApplication::translate("varrowby::Form1", "These were not added:") + QStringLiteral("\r\r") +
                             problems.join(QStringLiteral("\r")));
 }
 

@@ -192,6 +192,25 @@ class RemoteTest : public QObject {
         QVERIFY2(none.err.contains(QStringLiteral("nothing*: No such file or directory")), qPrintable(none.err));
     }
 
+    // More files of one host than its connection takes sessions at once (10
+    // by default), each session lasting a while: every file comes, in order.
+    void moreFilesThanSessions() {
+        const QString folder = file(QStringLiteral("many"));
+        QStringList local;
+        for (int k = 0; k < 20; ++k)
+            local << writeFile(folder + QStringLiteral("/f%1.log").arg(k, 2, 10, QLatin1Char('0')),
+                               stamped("m", k, 20, 30));
+        const Run here = run(QStringList{QStringLiteral("--join=time")} + local);
+        // Each session lasts a while, so that they overlap.
+        servers_.replaceRemoteProgram(QStringLiteral("zstd"),
+                                      "#!/bin/sh\nsleep 0.5\nexec /usr/bin/zstd \"$@\"\n");
+        const Run there = run({QStringLiteral("--join=time"), QStringLiteral("web1:") + folder + QStringLiteral("/f*.log")});
+        QFile::remove(servers_.path(QStringLiteral("remote-bin/zstd")));
+        QCOMPARE(there.err, QString());
+        QCOMPARE(there.out.count('\n'), 600);
+        QCOMPARE(there.out, here.out);
+    }
+
     // A host that refuses is named with ssh's reason; the others are joined.
     void refusingHostLeftOut() {
         const Run r = run({QStringLiteral("refusing:") + file(QStringLiteral("a.log")),

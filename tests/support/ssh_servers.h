@@ -54,7 +54,7 @@ class SshServers {
                              "ListenAddress 127.0.0.4\nHostKey %2/host_key\nPidFile %2/sshd.pid\n"
                              "AuthorizedKeysFile %2/authorized_keys\nPasswordAuthentication no\n"
                              "KbdInteractiveAuthentication no\nPermitRootLogin prohibit-password\n"
-                             "StrictModes no\nUsePAM no\nLogLevel ERROR\nMaxStartups 100\nMaxSessions 100\n"
+                             "StrictModes no\nUsePAM no\nLogLevel ERROR\nMaxStartups 100\n"
                              "SetEnv PATH=%2/remote-bin:/usr/local/bin:/usr/bin:/bin\n")
                   .arg(port_)
                   .arg(folder_.path())
