@@ -538,5 +538,9 @@
         <source>These were not added:</source>
         <translation>Nicht hinzugefügt wurden:</translation>
     </message>
+    <message>
+        <source>Receiving: </source>
+        <translation>Empfangen: </translation>
+    </message>
 </context>
 </TS>

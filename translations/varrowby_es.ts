@@ -538,5 +538,9 @@
         <source>These were not added:</source>
         <translation>No se añadieron:</translation>
     </message>
+    <message>
+        <source>Receiving: </source>
+        <translation>Recibiendo: </translation>
+    </message>
 </context>
 </TS>

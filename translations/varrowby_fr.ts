@@ -536,7 +536,11 @@
     </message>
     <message>
         <source>These were not added:</source>
-        <translation>Ceux-ci n’ont pas été ajoutés :</translation>
+        <translation>Ceux-ci n’ont pas été ajoutés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Receiving: </source>
+        <translation>Réception : </translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <algorithm>
@@ -55,8 +56,9 @@ class WindowHost final : public WindowJoinHost {
             trap_.report(QStringLiteral("Index out of bounds"), entryStep_);
         }
         window_.progress.setValue(percent_);
-        window_.progress.setFormat(QCoreApplication::translate("varrowby::Form1", "Processing: ") +
-                                   GetFileName(path));
+        processing_ =
+            QCoreApplication::translate("varrowby::Form1", "Processing: ") + GetFileName(path);
+        window_.progress.setFormat(processing_);
         window_.platform.events.processPendingEvents();
         window_.pointer.set(PointerSetting::Hourglass);
         return window_.stop.stopped() ? Flow::Stop : Flow::GoOn;
@@ -66,6 +68,7 @@ class WindowHost final : public WindowJoinHost {
     void progressed(qint64 done, qint64 total) override {
         percent_ = total > 0 ? int(std::min<qint64>(done * 100 / total, 100)) : 0;
         window_.progress.setValue(percent_);
+        if (remote_) showArriving();
     }
     // "Permission denied: /var/log/secure.log"
     void failed(int step, const IoError& error) override {
@@ -93,6 +96,19 @@ class WindowHost final : public WindowJoinHost {
 
   private:
     Flow flow() const { return window_.stop.stopped() ? Flow::Stop : Flow::GoOn; }
+    // While files of other machines are still coming: the bytes received of
+    // each host ("Receiving: web1 12.5 MB, db1 3.1 MB").
+    void showArriving() {
+        QStringList hosts;
+        for (const auto& [host, bytes] : remote_->arriving())
+            hosts << QFile::decodeName(host) + QLatin1Char(' ') + QLocale().formattedDataSize(bytes);
+        if (hosts.isEmpty()) {
+            window_.progress.setFormat(processing_);
+            return;
+        }
+        window_.progress.setFormat(QCoreApplication::translate("varrowby::Form1", "Receiving: ") +
+                                   hosts.join(QStringLiteral(", ")));
+    }
     QString shortName(const QString& path) const {
         return shortNames_.value(path, GetFileName(path));
     }
@@ -107,6 +123,7 @@ class WindowHost final : public WindowJoinHost {
     QHash<QString, QString> shortNames_;  // each listed path: its telling name
     qint64 outsideWindow_ = 0;
     int percent_ = 0;  // of the bytes to read, read so far
+    QString processing_;  // what the progress bar says of the file begun
 };
 
 // What the window's options ask for; nothing when no direction is chosen.

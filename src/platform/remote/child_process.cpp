@@ -97,6 +97,7 @@ QString ChildProcess::ended() {
     while (got < 0 && errno == EINTR);
     reaped_ = true;
     outcome_ = got == pid_ ? outcome(status) : QString::fromLocal8Bit(std::strerror(errno));
+    forgetWhatItSaid();
     return outcome_;
 }
 
@@ -106,6 +107,7 @@ bool ChildProcess::hasEnded() {
     if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
     reaped_ = true;
     outcome_ = outcome(status);
+    forgetWhatItSaid();
     return true;
 }
 
@@ -120,6 +122,13 @@ QByteArray ChildProcess::said() const {
         at += got;
     }
     return text;
+}
+
+// Its outcome is told: the scratch file goes, so that many ended children
+// hold no descriptors.
+void ChildProcess::forgetWhatItSaid() {
+    if (said_ >= 0) ::close(said_);
+    said_ = -1;
 }
 
 void ChildProcess::terminate() {

@@ -31,13 +31,13 @@ class ChildProcess {
     QString ended();
     // Whether it ended by now, without waiting; ended() then tells how.
     bool hasEnded();
-    // What it said on standard error so far.
-    QByteArray said() const;
     void terminate();
     pid_t pid() const { return pid_; }
 
   private:
+    QByteArray said() const;
     QString outcome(int status) const;
+    void forgetWhatItSaid();
 
     QByteArray program_;
     pid_t pid_ = -1;

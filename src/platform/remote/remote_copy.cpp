@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace varrowby {
@@ -15,8 +16,7 @@ RemoteCopy::RemoteCopy(QList<QByteArray> command, qint64 startSize,
     : command_(std::move(command)),
       startSize_(startSize),
       whileWaiting_(std::move(whileWaiting)),
-      guard_(guard),
-      fd_(openTemporaryFile()) {}
+      guard_(guard) {}
 
 RemoteCopy::~RemoteCopy() {
     std::lock_guard lock(guard_);
@@ -27,17 +27,23 @@ RemoteCopy::~RemoteCopy() {
 
 bool RemoteCopy::start(QString& error) {
     if (started_) return startError_.isEmpty();
+    fd_ = openTemporaryFile();
     if (fd_ < 0)
         startError_ = QString::fromLocal8Bit(std::strerror(errno));
     else
         process_.start(command_, fd_, true, startError_);
-    started_ = true;
+    started_ = true;  // after fd_: a reader that sees it started sees the file
     error = startError_;
     return startError_.isEmpty();
 }
 
 bool RemoteCopy::endedHeld() {
     return started_ && (!startError_.isEmpty() || process_.hasEnded());
+}
+
+qint64 RemoteCopy::receivedHeld() const {
+    struct stat status;
+    return started_ && fd_ >= 0 && ::fstat(fd_, &status) == 0 ? qint64(status.st_size) : 0;
 }
 
 bool RemoteCopy::stopped(QString& why) {
@@ -54,6 +60,11 @@ qint64 RemoteCopy::read(char* into, qint64 room, QString& error) {
         {
             std::lock_guard lock(guard_);
             ended = endedHeld();  // before reading: what it wrote is there then
+        }
+        if (!started_) {  // waiting its turn
+            if (whileWaiting_) whileWaiting_();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
         }
         const ssize_t got = fd_ < 0 ? -1 : ::pread(fd_, into, size_t(room), offset_);
         if (got < 0 && errno == EINTR) continue;

@@ -30,6 +30,8 @@ class RemoteCopy final : public InputStream, public GrowingCopy {
     bool started() const { return started_; }
     // Started, and its ssh ended since. Call with the guard held.
     bool endedHeld();
+    // Bytes it holds so far. Call with the guard held.
+    qint64 receivedHeld() const;
 
     qint64 read(char* into, qint64 room, QString& error) override;
     void rewind() override { offset_ = 0; }

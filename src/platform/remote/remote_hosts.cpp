@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <set>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,9 +65,17 @@ RemoteHosts::~RemoteHosts() {
     }
 }
 
-QList<QByteArray> RemoteHosts::sshCommand(const QByteArray& host, const QByteArray& script) const {
+QList<QByteArray> RemoteHosts::sshCommand(const QByteArray& host, const QByteArray& script,
+                                          bool master) const {
     QList<QByteArray> command{"ssh", "-o",
                               "ControlPath=" + QFile::encodeName(folder_.path()) + "/%C"};
+    // The first connection stays as the host's master: the files' own
+    // sessions go through it. It lingers a minute at most should this
+    // program end without closing it.
+    if (master)
+        command << "-o" << "ControlMaster=yes" << "-o" << "ControlPersist=60";
+    else
+        command << "-o" << "ControlMaster=no";
     if (askNothing_) command << "-o" << "BatchMode=yes";
     // The remote login shell may be any: the script goes to sh as one quoted word.
     command << "--" << host << "sh -c " + quotedForShell(script);
@@ -79,14 +88,7 @@ void RemoteHosts::connect(const QList<QByteArray>& hosts) {
         if (problems_.count(host) || connected_.contains(host) ||
             std::any_of(opening.begin(), opening.end(), [&](const auto& o) { return o.first == host; }))
             continue;
-        // The first connection stays as the host's master: the files' own
-        // sessions go through it. It lingers a minute at most should this
-        // program end without closing it.
-        QList<QByteArray> command = sshCommand(host, "exit 0");
-        command.insert(1, "-o");
-        command.insert(2, "ControlMaster=yes");
-        command.insert(3, "-o");
-        command.insert(4, "ControlPersist=60");
+        const QList<QByteArray> command = sshCommand(host, "exit 0", true);
         auto process = std::make_unique<ChildProcess>();
         QString error;
         if (!folder_.isValid())
@@ -162,9 +164,22 @@ void RemoteHosts::startWaiting() {
 }
 
 void RemoteHosts::fetchAhead(const std::vector<RemoteName>& names) {
-    for (const RemoteName& name : names)
-        if (problemOf(name.host).isEmpty()) fetched_.emplace(name.written(), queueCopy(name));
+    for (std::size_t k = 0; k < names.size() && k < std::size_t(kFetchedAhead); ++k)
+        if (problemOf(names[k].host).isEmpty())
+            fetched_.emplace(names[k].written(), queueCopy(names[k]));
     startWaiting();
+}
+
+std::map<QByteArray, qint64> RemoteHosts::arriving() {
+    std::lock_guard lock(guard_);
+    std::map<QByteArray, qint64> received;
+    std::set<QByteArray> coming;
+    for (const auto& [host, copy] : copies_) {
+        received[host] += copy->receivedHeld();
+        if (!copy->started() || !copy->endedHeld()) coming.insert(host);
+    }
+    std::erase_if(received, [&](const auto& entry) { return !coming.count(entry.first); });
+    return received;
 }
 
 StreamOpener RemoteHosts::opener(const RemoteName& name) {

@@ -39,8 +39,13 @@ class RemoteHosts {
     // the host, in the host shell's order. Nothing, with `error`, when none.
     std::optional<QList<QByteArray>> expand(const RemoteName& name, QString& error);
     // Starts copying these files here, all at once (a few sessions per host
-    // at a time, the others as those end), ahead of their reading.
+    // at a time, the others as those end), ahead of their reading: the first
+    // kFetchedAhead of them, the others once they are read.
     void fetchAhead(const std::vector<RemoteName>& names);
+    static constexpr int kFetchedAhead = 64;
+    // The bytes received so far, by host, of the hosts whose files are still
+    // coming; nothing once every file started came.
+    std::map<QByteArray, qint64> arriving();
     // The content of a remote file as it comes (fetched ahead or now):
     // compressed on the wire where the host has zstd or gzip and the file is
     // not compressed already; the reader decodes it as any compressed file.
@@ -56,7 +61,9 @@ class RemoteHosts {
     static constexpr int kCopiesAtOnce = 8;
 
   private:
-    QList<QByteArray> sshCommand(const QByteArray& host, const QByteArray& script) const;
+    // ssh with the run's connections: `master` opens the host's one.
+    QList<QByteArray> sshCommand(const QByteArray& host, const QByteArray& script,
+                                 bool master = false) const;
     QByteArray run(const QByteArray& host, const QByteArray& script, QString& error);
     std::shared_ptr<RemoteCopy> queueCopy(const RemoteName& name);
     // Starts the copies waiting their turn where their host has room.
