@@ -221,6 +221,10 @@ class RemoteTest : public QObject {
         QVERIFY2(r.err.contains(QStringLiteral("Permission denied")), qPrintable(r.err));
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);  // once for the host
         QCOMPARE(r.out, readFile(file(QStringLiteral("b.log"))));
+        // A host key ssh does not know is its refusal, as it says it.
+        const Run stranger = run({QStringLiteral("stranger:") + file(QStringLiteral("a.log"))});
+        QCOMPARE(stranger.status, 1);
+        QCOMPARE(stranger.err, QStringLiteral("varrowby: stranger: Host key verification failed.\n"));
         const Run missing = run({QStringLiteral("web1:") + file(QStringLiteral("none.log"))});
         QCOMPARE(missing.status, 1);
         QCOMPARE(missing.err, QStringLiteral("varrowby: web1:") + file(QStringLiteral("none.log")) +

@@ -17,8 +17,9 @@ namespace varrowby::test {
 
 // A real sshd on the loopback addresses 127.0.0.2, .3 and .4 at a free port,
 // with a host key and user keys made here, and an ssh client configuration
-// that names them as hosts: web1, web2 and db1 (each its own address), and
-// "refusing", which offers a key the server does not know. The program under
+// that names them as hosts: web1, web2 and db1 (each its own address),
+// "refusing", which offers a key the server does not know, and "stranger",
+// whose host key the client does not know. The program under
 // test finds the client through PATH: a wrapper that gives ssh this
 // configuration, since ssh reads the user's own from the password database,
 // not from $HOME.
@@ -69,6 +70,11 @@ class SshServers {
                           .arg(QLatin1String(alias), QLatin1String(address), folder_.path(),
                                QLatin1String(key))
                           .toUtf8();
+        // A host whose key this client has never seen.
+        client += QStringLiteral("Host stranger\n  HostName 127.0.0.4\n  IdentityFile %1/user_key\n"
+                                 "  UserKnownHostsFile /dev/null\n")
+                      .arg(folder_.path())
+                      .toUtf8();
         client += QStringLiteral("Host *\n  Port %1\n  User %2\n  IdentitiesOnly yes\n"
                                  "  UserKnownHostsFile %3/known_hosts\n  GlobalKnownHostsFile /dev/null\n"
                                  "  StrictHostKeyChecking yes\n  LogLevel ERROR\n")

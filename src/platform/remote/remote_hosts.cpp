@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
-#include <set>
 #include <cstring>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
