@@ -10,7 +10,9 @@
 #include <QtTest>
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <csignal>
 #include <unistd.h>
 
 namespace varrowby::test {
@@ -93,6 +95,8 @@ class SshServers {
         QFile::setPermissions(path(QStringLiteral("bin/ssh")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // It ends with the test, however the test ends.
+        server_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         server_.start(sshd, {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"),
                              path(QStringLiteral("sshd_config"))});
         if (!server_.waitForStarted()) {
