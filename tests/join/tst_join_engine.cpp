@@ -234,6 +234,81 @@ class TestJoinEngine : public QObject {
         }
     }
 
+    // A large file is read through a mapping: the same lines as read through
+    // a buffer, a line longer than a piece in pieces (a CR LF split between
+    // two pieces stays the line's end), and again after a rewind.
+    void mappedFileReadAsLines() {
+        const qsizetype piece = LineReader::kMappedPiece;
+        QByteArray bytes = QByteArray(LineReader::kMappedFrom, 'a') + "\n";
+        bytes += QByteArray(piece - 1, 'b') + "\r\n";  // its CR ends the first piece
+        bytes += QByteArray(3 * piece + 5, 'c') + "\r\nshort\r\n\nlast without an end";
+        QTemporaryDir dir;
+        const QString path = writeFile(dir.filePath(QStringLiteral("f")), bytes);
+        const auto linesOf = [&](qsizetype bufferSize, bool twice) {
+            LineReader reader;
+            QList<QByteArray> lines;
+            if (!reader.input().open(path)) return lines;
+            reader.input().keepForRewind();
+            if (!reader.start(bufferSize)) return lines;
+            for (int pass = 0; pass < (twice ? 2 : 1); ++pass) {
+                if (pass == 1 && !reader.rewind()) return lines;
+                std::string_view view;
+                bool last = false;
+                while (reader.nextLine(view, last)) {
+                    QByteArray line(view.data(), qsizetype(view.size()));
+                    while (!last && reader.nextPiece(view, last)) {
+                        if (qsizetype(view.size()) > piece) return QList<QByteArray>{"too long a piece"};
+                        line += QByteArray(view.data(), qsizetype(view.size()));
+                    }
+                    lines << line;
+                }
+            }
+            return lines;
+        };
+        const QList<QByteArray> read = linesOf(64 << 10, false);
+        QCOMPARE(read.size(), 6);
+        QCOMPARE(read[1], QByteArray(piece - 1, 'b'));
+        QCOMPARE(read.last(), QByteArray("last without an end"));
+        QCOMPARE(linesOf(piece, true), read + read);
+    }
+
+    // A mapped file cut short while it is merged fails with a reason, and no
+    // byte of its lost pages (read as zeros) reaches the output.
+    void mappedFileCutWhileRead() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer takes SIGBUS for itself");
+#endif
+        struct CuttingHost : ListCallbacks {
+            std::function<void()> cut;
+            Flow read(qint64 bytes) override {
+                if (bytesRead + bytes > LineReader::kMappedPiece && cut) std::exchange(cut, nullptr)();
+                return ListCallbacks::read(bytes);
+            }
+        };
+        QTemporaryDir dir;
+        QByteArray log;
+        for (int k = 0; log.size() < (4 << 20); ++k)
+            log += "2026-12-13T09:" + QByteArray::number(k / 60000).rightJustified(2, '0') + ':' +
+                   QByteArray::number(k / 1000 % 60).rightJustified(2, '0') + '.' +
+                   QByteArray::number(k % 1000).rightJustified(3, '0') + "Z line " +
+                   QByteArray::number(k) + "\n";
+        const QString path = writeFile(dir.filePath(QStringLiteral("app.log")), log);
+        CuttingHost callbacks;
+        callbacks.paths = {path, writeFile(dir.filePath(QStringLiteral("b.log")),
+                                           "2026-12-13T10:00:01Z b\n")};
+        callbacks.cut = [&] { QVERIFY(QFile::resize(path, 1 << 19)); };
+        const QString output = dir.filePath(QStringLiteral("joined.log"));
+        QCOMPARE(mergeFiles(2, output, callbacks), JoinOutcome::Written);
+        QVERIFY(!callbacks.cut);
+        QCOMPARE(callbacks.failures.size(), 1);
+        QVERIFY2(callbacks.failures[0].contains(QStringLiteral("the file was cut short while it was read")),
+                 qPrintable(callbacks.failures[0]));
+        const QByteArray joined = readFile(output);
+        QVERIFY(!joined.contains('\0'));
+        QVERIFY(joined.size() > (1 << 19));
+        QVERIFY(joined.endsWith("Z b\r\n"));
+    }
+
     // Many files of uneven lengths against the rows built the plain way: row j
     // grows by separator + line j for a file that has the row already, and a
     // file's extra lines begin rows of their own.

@@ -86,6 +86,20 @@ class JoinInput {
     // what a later reader follows on from. Tell it before it is opened.
     void limitTo(qint64 bytes) { limit_ = bytes; }
 
+    // The descriptor of content that is the file's bytes as they stand (a
+    // regular file, not compressed, read to its end), which may be read
+    // through a mapping; -1 for any other.
+    int mappableDescriptor() const {
+        return decoder_ || journal_ || streamed_ || limit_ >= 0 || !file_.isOpen() ||
+                       file_.isSequential()
+                   ? -1
+                   : file_.handle();
+    }
+    // Content read through a mapping up to `position`: counted as read.
+    void countReadUpTo(qint64 position) {
+        if (position > consumed_) count(position - consumed_);
+    }
+
     // When the content last changed; the time of opening for a pipe or a terminal.
     QDateTime lastChange() const;
     // The content's size when it is known up front (a plain file); -1 otherwise

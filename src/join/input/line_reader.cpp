@@ -1,6 +1,10 @@
 #include "join/input/line_reader.h"
 
 #include "join/input/vector_state.h"
+#include "platform/signals/signal_policy.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -9,11 +13,22 @@ namespace varrowby {
 
 LineReader::~LineReader() {
     stopReadingAhead();
+    unmap();
+}
+
+void LineReader::unmap() {
+    if (!mapped_) return;
+    forgetOwnMapping(mapped_);
+    ::munmap(const_cast<char*>(mapped_), size_t(end_));
+    mapped_ = nullptr;
 }
 
 bool LineReader::start(qsizetype bufferSize, bool readAhead) {
     // Room for the whole file when it is small, so its handle need not stay open.
     const qint64 size = input_.knownSize();
+    if (const int fd = input_.mappableDescriptor();
+        fd >= 0 && size >= kMappedFrom && bufferSize >= kMappedPiece && map(fd, size))
+        return true;
     if (readAhead && size > 4 * bufferSize) {
         spare_.resize(size_t(bufferSize));
         input_.countLater(true);  // the counter is told on this thread
@@ -102,7 +117,85 @@ bool LineReader::fillAhead() {
     return true;
 }
 
+// The whole file mapped; false where it cannot be (it is then read).
+bool LineReader::map(int fd, qint64 size) {
+    pagesReplacedSeen_ = ownMappedPagesReplaced();
+    void* mapping = ::mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (mapping == MAP_FAILED) return false;
+    // A page cut away reads as zeros, and is counted.
+    if (!noteOwnMapping(mapping, size_t(size))) {
+        ::munmap(mapping, size_t(size));
+        return false;
+    }
+    ::madvise(mapping, size_t(size), MADV_SEQUENTIAL);
+    mapped_ = static_cast<const char*>(mapping);
+    begin_ = 0;
+    end_ = qsizetype(size);
+    contentBytes_ = size;
+    atEnd_ = true;
+    return true;
+}
+
+// Pages of some mapped file read as zeros since this reader last looked:
+// false, with the input failed, when they were this file's.
+bool LineReader::mappedStillWhole() {
+    pagesReplacedSeen_ = ownMappedPagesReplaced();
+    if (regularFileSizeOf(input_.mappableDescriptor()) >= qint64(end_)) return true;
+    input_.refuse(QStringLiteral("the file was cut short while it was read"));
+    return false;
+}
+
+// Progress hears of each megabyte read, as it would of each block: before
+// the next piece is looked for, so that whatever the host does meanwhile
+// comes before the piece's pages are looked at.
+void LineReader::tellRead() {
+    if (begin_ - countedUpTo_ < kMappedPiece && begin_ != end_) return;
+    countedUpTo_ = begin_;
+    input_.countReadUpTo(begin_);
+}
+
+bool LineReader::takeMapped(std::string_view& piece, bool& last, bool lineStart) {
+    tellRead();
+    if (ownMappedPagesReplaced() != pagesReplacedSeen_ && !mappedStillWhole()) return false;
+    const char* data = mapped_;
+    // The pages before the piece handed on last are done with.
+    static const qsizetype pageSize = qsizetype(::sysconf(_SC_PAGESIZE));
+    if (begin_ - letGoUpTo_ >= 2 * kMappedPiece) {
+        const qsizetype upTo = (begin_ - kMappedPiece) / pageSize * pageSize;
+        ::madvise(const_cast<char*>(data) + letGoUpTo_, size_t(upTo - letGoUpTo_), MADV_DONTNEED);
+        letGoUpTo_ = upTo;
+    }
+    const qsizetype rest = end_ - begin_;
+    const qsizetype searched = std::min(rest, kMappedPiece);
+    const void* lf = std::memchr(data + begin_, '\n', size_t(searched));
+    // A page cut away under the search read as zeros: nothing of it goes on.
+    if (ownMappedPagesReplaced() != pagesReplacedSeen_ && !mappedStillWhole()) return false;
+    if (lf) {
+        const qsizetype at = static_cast<const char*>(lf) - data;
+        qsizetype stop = at;
+        if (stop > begin_ && data[stop - 1] == '\r') --stop;
+        piece = std::string_view(data + begin_, size_t(stop - begin_));
+        begin_ = at + 1;
+        last = true;
+    } else if (rest <= kMappedPiece) {  // the last line, without a line end
+        if (lineStart && rest == 0 && anyLine_) return false;
+        piece = std::string_view(data + begin_, size_t(rest));
+        begin_ = end_;
+        last = true;
+    } else {  // a long line: a piece of it, all but a CR that may begin its CR LF
+        qsizetype stop = begin_ + kMappedPiece;
+        if (data[stop - 1] == '\r') --stop;
+        piece = std::string_view(data + begin_, size_t(stop - begin_));
+        begin_ = stop;
+        last = false;
+    }
+    inLine_ = !last;
+    if (begin_ == end_) tellRead();
+    return true;
+}
+
 void LineReader::letGo() {
+    unmap();
     stopReadingAhead();
     ahead_.reset();
     std::vector<char>().swap(buffer_);
@@ -172,21 +265,21 @@ bool LineReader::take(std::string_view& piece, bool& last, bool lineStart) {
 
 bool LineReader::nextLine(std::string_view& piece, bool& last) {
     if (inLine_ && !skipRest()) return false;
-    if (!take(piece, last, true)) return false;
+    if (!(mapped_ ? takeMapped(piece, last, true) : take(piece, last, true))) return false;
     anyLine_ = true;
     return true;
 }
 
 bool LineReader::nextPiece(std::string_view& piece, bool& last) {
     if (!inLine_) return false;
-    return take(piece, last, false);
+    return mapped_ ? takeMapped(piece, last, false) : take(piece, last, false);
 }
 
 bool LineReader::skipRest() {
     std::string_view piece;
     bool last = false;
     while (inLine_)
-        if (!take(piece, last, false)) return false;
+        if (!(mapped_ ? takeMapped(piece, last, false) : take(piece, last, false))) return false;
     return true;
 }
 
@@ -194,8 +287,10 @@ bool LineReader::rewind() {
     inLine_ = false;
     anyLine_ = false;
     stopReadingAhead();
-    if (discarded_ == 0 && !swapped_) {  // everything read so far is still in the buffer
+    // Everything read so far is still in the buffer, or the mapping.
+    if (mapped_ || (discarded_ == 0 && !swapped_)) {
         begin_ = 0;
+        letGoUpTo_ = 0;  // pages let go come back from the file as they are read
         return true;
     }
     if (!input_.rewind()) return false;

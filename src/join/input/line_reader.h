@@ -14,7 +14,10 @@ namespace varrowby {
 // a line longer than the buffer comes in pieces. LF and CR LF end a line; a
 // terminator at the very end starts no further line; an empty file is one
 // empty line; a lone CR is an ordinary byte. A small file is read whole when
-// it starts, and closed at once.
+// it starts, and closed at once. A large plain file is read through a mapping
+// of it instead, with no copy: a line longer than kMappedPiece comes in
+// pieces, and a file cut short meanwhile fails: its lost pages read as
+// zeros, and a piece looked for among them is not handed on.
 class LineReader {
   public:
     LineReader() = default;
@@ -59,10 +62,24 @@ class LineReader {
     // Bytes of content read so far.
     qint64 contentBytes() const { return contentBytes_; }
 
+    // Files from this size on are read through a mapping, in pieces of at
+    // most kMappedPiece, where few files are read side by side (a buffer of
+    // kMappedPiece or more asked for): the pages read are let go behind the
+    // reader, as a buffer would be reused. A mapping costs more to set up
+    // than reading a small file does (4,096 files of 100 KB merged 17 %
+    // slower mapped).
+    static constexpr qint64 kMappedFrom = qint64(1) << 20;
+    static constexpr qsizetype kMappedPiece = qsizetype(1) << 20;
+
   private:
     bool fill();
     bool fillAhead();
     bool take(std::string_view& piece, bool& last, bool lineStart);
+    bool map(int fd, qint64 size);
+    void unmap();
+    bool takeMapped(std::string_view& piece, bool& last, bool lineStart);
+    bool mappedStillWhole();
+    void tellRead();
     void stopReadingAhead();
 
     JoinInput input_;
@@ -82,6 +99,13 @@ class LineReader {
     qsizetype spareBegin_ = 0;          // a block read into the spare buffer and not yet taken
     qsizetype spareEnd_ = 0;
     bool swapped_ = false;  // the file's first byte may no longer be at the buffer's front
+
+    // Reading through a mapping: the whole file from `mapped_`, begin_ and
+    // end_ counting from there.
+    const char* mapped_ = nullptr;
+    unsigned pagesReplacedSeen_ = 0;
+    qint64 countedUpTo_ = 0;  // told as read
+    qsizetype letGoUpTo_ = 0;  // pages before this were let go
 };
 
 }  // namespace varrowby

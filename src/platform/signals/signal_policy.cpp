@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 
 namespace varrowby {
 
@@ -29,6 +30,21 @@ std::atomic<bool> havePathToRemove{false};
 std::atomic<bool> progressLineShown{false};
 std::atomic<int> notedSignal{0};
 std::atomic<bool> mappedFileCut{false};
+// The program's own mappings (see noteOwnMapping), and the pages of them
+// replaced so far.
+constexpr int kOwnMappings = 64;
+std::atomic<std::uintptr_t> ownMappingStart[kOwnMappings];
+std::atomic<std::uintptr_t> ownMappingEnd[kOwnMappings];
+std::atomic<unsigned> ownPagesReplaced{0};
+std::mutex ownMappingsChanging;  // never taken by the handler
+
+bool inOwnMapping(std::uintptr_t address) {
+    for (int k = 0; k < kOwnMappings; ++k) {
+        const std::uintptr_t start = ownMappingStart[k].load();
+        if (start != 0 && address >= start && address < ownMappingEnd[k].load()) return true;
+    }
+    return false;
+}
 
 // A page of a mapped file past its end: a page of zeros takes its place.
 extern "C" void zeroPageOverCutFile(int, siginfo_t* info, void*) {
@@ -41,7 +57,10 @@ extern "C" void zeroPageOverCutFile(int, siginfo_t* info, void*) {
         ::raise(SIGBUS);
         return;
     }
-    mappedFileCut.store(true);
+    if (inOwnMapping(reinterpret_cast<std::uintptr_t>(info->si_addr)))
+        ownPagesReplaced.fetch_add(1);
+    else
+        mappedFileCut.store(true);
 }
 
 extern "C" void noteSignal(int signal) {
@@ -107,6 +126,32 @@ void surviveCutMappedFiles() {
 
 bool mappedFileWasCut() {
     return mappedFileCut.exchange(false);
+}
+
+bool noteOwnMapping(const void* start, std::size_t size) {
+    surviveCutMappedFiles();
+    const std::lock_guard lock(ownMappingsChanging);
+    for (int k = 0; k < kOwnMappings; ++k) {
+        if (ownMappingStart[k].load() != 0) continue;
+        // The end first: the handler reads a slot as taken once its start is set.
+        ownMappingEnd[k].store(reinterpret_cast<std::uintptr_t>(start) + size);
+        ownMappingStart[k].store(reinterpret_cast<std::uintptr_t>(start));
+        return true;
+    }
+    return false;
+}
+
+void forgetOwnMapping(const void* start) {
+    const std::lock_guard lock(ownMappingsChanging);
+    for (int k = 0; k < kOwnMappings; ++k)
+        if (ownMappingStart[k].load() == reinterpret_cast<std::uintptr_t>(start)) {
+            ownMappingStart[k].store(0);
+            return;
+        }
+}
+
+unsigned ownMappedPagesReplaced() {
+    return ownPagesReplaced.load(std::memory_order_relaxed);
 }
 
 void ignoreBrokenPipeAndFileSizeSignals() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <cstddef>
 #include <functional>
 #include <thread>
 
@@ -38,6 +39,13 @@ void setProgressLineShown(bool shown);
 // do, and mappedFileWasCut() says so once (the reader then reports it).
 void surviveCutMappedFiles();
 bool mappedFileWasCut();
+// A mapping of the program's own (a file read through one), whose pages cut
+// away are counted apart (ownMappedPagesReplaced()) from the journal's: a
+// reader that sees the count change looks whether its own file was cut.
+// False where no more can be noted (the file is then read, not mapped).
+bool noteOwnMapping(const void* start, std::size_t size);
+void forgetOwnMapping(const void* start);
+unsigned ownMappedPagesReplaced();
 
 // Writing into a closed pipe, or past the user's file-size limit, then fails
 // with an error the run reports instead of ending the program.
