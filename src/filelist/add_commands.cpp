@@ -5,6 +5,7 @@
 #include "platform/files/path_routines.h"
 #include "platform/folder_picker.h"
 #include "platform/progress_text.h"
+#include "platform/remote/remote_name.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -161,6 +162,10 @@ void dropFilesOnList(FileListWindow& window, const QStringList& paths) {
     QStringList found;
     for (const QString& path : paths) {
         if (window.stop.stopped()) return;
+        if (remoteNameOf(QFile::encodeName(path))) {  // handed as HOST:PATH
+            found << path;
+            continue;
+        }
         if (!FileExists(path)) continue;  // gone since it was picked up
         if (!IsDirectory(path)) {
             found << path;

@@ -2,6 +2,7 @@
 
 #include "platform/files/file_identity.h"
 #include "platform/files/io_error.h"
+#include "platform/remote/remote_name.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,16 @@ HandedFiles readHandedFiles(const QList<QByteArray>& names) {
         const QString text = QFile::decodeName(name);
         if (QFile::encodeName(text) != name) {
             handed.notListed << text + QStringLiteral(": the name is not valid text here");
+            continue;
+        }
+        // A file on another machine is listed as it is named, as Add Remote
+        // Files lists it; a pattern there is expanded by that command only.
+        if (const std::optional<RemoteName> remote = remoteNameOf(name)) {
+            if (remote->pattern())
+                handed.notListed << text + QStringLiteral(": a pattern on another machine (File, "
+                                                          "Add Remote Files… expands one)");
+            else
+                handed.paths << text;
             continue;
         }
         if (!namedFile(name)) {

@@ -320,7 +320,7 @@ class TestFileList : public QObject {
 
     // Names are taken as bytes: one the window cannot open (not text here, or
     // missing) is named in one box, the others listed; a name that looks like
-    // an option is a file.
+    // an option is a file; a file on another machine is listed as named.
     void handedNamesTheWindowCannotOpen() {
         ListFixture f;
         QTemporaryDir dir;
@@ -330,11 +330,15 @@ class TestFileList : public QObject {
         const QString wasCurrent = QDir::currentPath();
         const auto restore = qScopeGuard([&] { QDir::setCurrent(wasCurrent); });
         QVERIFY(QDir::setCurrent(dir.path()));
-        f.form->addHandedFiles(readHandedFiles({"ok.log", "caf\xe9.log", "-reverse", "gone.log"}));
-        QCOMPARE(listEntries(*f.form), (QStringList{ok, dir.filePath(QStringLiteral("-reverse"))}));
+        f.form->addHandedFiles(readHandedFiles({"ok.log", "caf\xe9.log", "-reverse", "gone.log",
+                                                "web1:/var/log/syslog", "web1:/var/log/syslog*"}));
+        QCOMPARE(listEntries(*f.form), (QStringList{ok, dir.filePath(QStringLiteral("-reverse")),
+                                                    QStringLiteral("web1:/var/log/syslog")}));
         QCOMPARE(f.env.dialogs.messages(),
                  QStringList{"These files could not be listed:\ncaf\ufffd.log: the name is not "
-                             "valid text here\ngone.log: No such file or directory"});
+                             "valid text here\ngone.log: No such file or directory\n"
+                             "web1:/var/log/syslog*: a pattern on another machine (File, Add "
+                             "Remote Files… expands one)"});
     }
 
     void openFileDialogRemembersTheFolder() {
