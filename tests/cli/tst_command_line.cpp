@@ -991,7 +991,10 @@ class TestCommandLine : public QObject {
         QProcess program;
         program.start(QStringLiteral(VARROWBY_EXECUTABLE), {"-f", a});
         QVERIFY(program.waitForStarted());
-        QThread::msleep(500);  // unread, the pipe fills and the first pass waits
+        // Its first bytes came, and nothing is read after them: the pipe fills
+        // and the first pass waits.
+        QVERIFY(program.waitForReadyRead(20000));
+        QThread::msleep(200);
         QFile old(a);
         QVERIFY(old.open(QIODevice::Append));
         old.write("last line of the old file\n");
@@ -1016,7 +1019,10 @@ class TestCommandLine : public QObject {
         QProcess program;
         program.start(QStringLiteral(VARROWBY_EXECUTABLE), {"-f", "-jtime", a});
         QVERIFY(program.waitForStarted());
-        QThread::msleep(500);  // unread, the pipe fills and the first pass waits
+        // Its first bytes came, and nothing is read after them: the pipe fills
+        // and the first pass waits.
+        QVERIFY(program.waitForReadyRead(20000));
+        QThread::msleep(200);
         ::kill(pid_t(program.processId()), SIGTERM);
         QByteArray out;
         QVERIFY(program.waitForFinished(20000));
