@@ -1,5 +1,6 @@
 #include "join/follow/follow_order.h"
 #include "join/input/line_reader.h"
+#include "join/merge/entry_queue.h"
 #include "join/input/journal/journal_text.h"
 #include "join/run/run_join.h"
 #include "join/request/path_list_host.h"
@@ -231,6 +232,59 @@ class TestJoinEngine : public QObject {
             }
             QCOMPARE(got, lines);
             QVERIFY(reader.error().isEmpty());
+        }
+    }
+
+    // The queue of the files' next entries gives them in time order, the file
+    // higher in the list first on a tie, at every size (kept sorted up to 16
+    // files, a tournament beyond), files ending at different times.
+    void entryQueueOrder_data() {
+        QTest::addColumn<int>("files");
+        for (const int files : {1, 2, 16, 17, 100, 1000})
+            QTest::newRow(qPrintable(QString::number(files))) << files;
+    }
+    void entryQueueOrder() {
+        QFETCH(int, files);
+        QRandomGenerator random{quint32(files)};
+        struct Entry {
+            LogInstant time;
+            size_t file;
+            int index;
+        };
+        const std::size_t fileCount = std::size_t(files);
+        std::vector<std::vector<LogInstant>> streams(fileCount);
+        std::vector<Entry> expected;
+        for (int f = 0; f < files; ++f) {
+            std::int64_t seconds = random.bounded(5);
+            for (int i = 0, count = random.bounded(20); i < count; ++i) {
+                seconds += random.bounded(3);  // ties within and across files
+                const LogInstant time{seconds, std::int32_t(random.bounded(2)) * 500};
+                if (!streams[size_t(f)].empty() && time < streams[size_t(f)].back()) continue;
+                streams[size_t(f)].push_back(time);
+                expected.push_back(Entry{time, size_t(f), i});
+            }
+        }
+        std::stable_sort(expected.begin(), expected.end(), [](const Entry& a, const Entry& b) {
+            return a.time != b.time ? a.time < b.time : a.file < b.file;
+        });
+        EntryQueue queue(fileCount);
+        std::vector<size_t> next(fileCount, 0);
+        for (int f = 0; f < files; ++f)
+            if (!streams[size_t(f)].empty())
+                queue.put(streams[size_t(f)][0].seconds, streams[size_t(f)][0].nanoseconds, size_t(f));
+        std::vector<std::pair<size_t, LogInstant>> merged;
+        while (!queue.empty()) {
+            const size_t f = queue.winner().file;
+            merged.emplace_back(f, streams[f][next[f]]);
+            if (++next[f] < streams[f].size())
+                queue.replaceWinner(streams[f][next[f]].seconds, streams[f][next[f]].nanoseconds);
+            else
+                queue.removeWinner();
+        }
+        QCOMPARE(merged.size(), expected.size());
+        for (size_t k = 0; k < merged.size(); ++k) {
+            QCOMPARE(merged[k].first, expected[k].file);
+            QVERIFY(merged[k].second == expected[k].time);
         }
     }
 

@@ -2,10 +2,9 @@
 
 #include "join/stamps/log_instant.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <limits>
 #include <vector>
 
 namespace varrowby {
@@ -14,9 +13,6 @@ namespace varrowby {
 struct Pending {
     LogInstant time;
     size_t file;
-    bool operator>(const Pending& other) const {
-        return time != other.time ? time > other.time : file > other.file;
-    }
 };
 
 // Whether an entry of `file` at `time` comes after `other`. Its parts are
@@ -29,78 +25,109 @@ inline bool comesAfter(std::int64_t seconds, std::int32_t nanoseconds, size_t fi
     return file > other.file;
 }
 
-// The files' next entries, the earliest first out. A few are kept in order by
-// moving one entry into place, which beats a heap at that size; many in a heap.
+// The files' next entries, the earliest (the winner) first. Every file is put
+// in once (put()); then the winner's file gives its next entry in its place
+// (replaceWinner()) or has none left (removeWinner()). A few are kept in
+// order by moving one entry into place; many in a tournament of losers, which
+// finds the next winner with one comparison per level (a heap takes two).
 class EntryQueue {
   public:
     explicit EntryQueue(size_t files) : sorted_(files <= 16) { entries_.reserve(files); }
-    bool empty() const { return entries_.empty(); }
-    const Pending& top() const { return sorted_ ? entries_.back() : entries_.front(); }
-    void push(std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
-        Pending pending;
-        pending.time.seconds = seconds;
-        pending.time.nanoseconds = nanoseconds;
-        pending.file = file;
+
+    // A file's first entry; all are put in before the winner is asked for.
+    void put(std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
         if (!sorted_) {
-            entries_.push_back(pending);
-            std::push_heap(entries_.begin(), entries_.end(), std::greater<>());
+            entries_.push_back(Pending{{seconds, nanoseconds}, file});
+            built_ = false;
             return;
         }
         // Moved into place from the back, where the earliest stands.
-        entries_.push_back(pending);
+        entries_.push_back(Pending{});
         moveIntoPlace(entries_.size() - 1, seconds, nanoseconds, file);
     }
-    // Puts in an entry that comes after top() and takes top() out, in one
-    // step: the file of the entry taken out.
-    size_t exchangeTop(std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
-        if (!sorted_) {
-            const size_t earliest = entries_.front().file;
-            siftDownFromTop(seconds, nanoseconds, file);
-            return earliest;
+    bool empty() const {
+        if (sorted_) return entries_.empty();
+        build();
+        return entries_.empty() || ended(winner_);
+    }
+    // The earliest entry and its file.
+    const Pending& winner() const {
+        if (sorted_) return entries_.back();
+        build();
+        return entries_[winner_];
+    }
+    // The winner's file has its next entry at this time: the file of the
+    // earliest entry now.
+    size_t replaceWinner(std::int64_t seconds, std::int32_t nanoseconds) {
+        if (sorted_) {
+            moveIntoPlace(entries_.size() - 1, seconds, nanoseconds, entries_.back().file);
+            return entries_.back().file;
         }
-        // Moved into place from the slot the earliest leaves.
-        const size_t earliest = entries_.back().file;
-        moveIntoPlace(entries_.size() - 1, seconds, nanoseconds, file);
-        return earliest;
+        entries_[winner_].time = {seconds, nanoseconds};
+        replay();
+        return entries_[winner_].file;
     }
-    // The file of the earliest entry, taken out.
-    size_t pop() {
-        if (!sorted_) std::pop_heap(entries_.begin(), entries_.end(), std::greater<>());
-        const size_t file = entries_.back().file;
-        entries_.pop_back();
-        return file;
+    // The winner's file has no entry left.
+    void removeWinner() {
+        if (sorted_) {
+            entries_.pop_back();
+            return;
+        }
+        entries_[winner_].time = {kNone, kNoneNanoseconds};
+        replay();
     }
 
   private:
+    static constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+    static constexpr std::int32_t kNoneNanoseconds = std::numeric_limits<std::int32_t>::max();
+
     // In the sorted queue, from the free slot `at` on: the entries earlier
     // than this one move a slot toward the back, where the earliest stands.
     void moveIntoPlace(size_t at, std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
         for (; at > 0 && comesAfter(seconds, nanoseconds, file, entries_[at - 1]); --at)
             entries_[at] = entries_[at - 1];
-        place(at, seconds, nanoseconds, file);
+        entries_[at] = Pending{{seconds, nanoseconds}, file};
     }
-    void place(size_t at, std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
-        entries_[at].time.seconds = seconds;
-        entries_[at].time.nanoseconds = nanoseconds;
-        entries_[at].file = file;
+
+    // The tournament: entries_ by leaf, losers_[p] the leaf that lost at
+    // node p (leaves stand at size..2*size-1, node p's parent at p/2).
+    bool ended(size_t leaf) const { return entries_[leaf].time.nanoseconds == kNoneNanoseconds; }
+    bool earlier(size_t a, size_t b) const {
+        const Pending& x = entries_[a];
+        const Pending& y = entries_[b];
+        return comesAfter(y.time.seconds, y.time.nanoseconds, y.file, x);
     }
-    // The heap's top replaced: the entry goes down to where it belongs.
-    void siftDownFromTop(std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
+    // Played once all files are in: the first winner, and who lost where.
+    void build() const {
+        if (built_) return;
+        built_ = true;
         const size_t size = entries_.size();
-        size_t at = 0;
-        for (;;) {
-            size_t child = 2 * at + 1;
-            if (child >= size) break;
-            if (child + 1 < size && entries_[child] > entries_[child + 1]) ++child;
-            if (!comesAfter(seconds, nanoseconds, file, entries_[child])) break;
-            entries_[at] = entries_[child];
-            at = child;
+        winner_ = 0;
+        if (size < 2) return;
+        losers_.assign(size, 0);
+        std::vector<size_t> winners(2 * size);
+        for (size_t leaf = 0; leaf < size; ++leaf) winners[size + leaf] = leaf;
+        for (size_t p = size - 1; p >= 1; --p) {
+            const size_t left = winners[2 * p], right = winners[2 * p + 1];
+            const bool leftWins = earlier(left, right);
+            winners[p] = leftWins ? left : right;
+            losers_[p] = leftWins ? right : left;
         }
-        place(at, seconds, nanoseconds, file);
+        winner_ = winners[1];
+    }
+    // The winner's entry changed: it plays its way up again.
+    void replay() {
+        size_t playing = winner_;
+        for (size_t p = (entries_.size() + winner_) / 2; p >= 1; p /= 2)
+            if (earlier(losers_[p], playing)) std::swap(losers_[p], playing);
+        winner_ = playing;
     }
 
     bool sorted_;
-    std::vector<Pending> entries_;  // sorted: the earliest last
+    std::vector<Pending> entries_;  // sorted: the earliest last; else by leaf
+    mutable std::vector<size_t> losers_;
+    mutable size_t winner_ = 0;
+    mutable bool built_ = false;
 };
 
 }  // namespace varrowby

@@ -127,7 +127,7 @@ bool EntryRuns::startRuns(std::vector<RecordReader>& readers, std::vector<LogIns
     heads.resize(readers.size());
     for (std::size_t k = 0; k < readers.size(); ++k) {
         if (readers[k].next(heads[k]))
-            queue.push(heads[k].seconds, heads[k].nanoseconds, k);
+            queue.put(heads[k].seconds, heads[k].nanoseconds, k);
         else if (readers[k].error())
             return fail(readers[k].error());
     }
@@ -145,14 +145,11 @@ bool EntryRuns::mergeRuns() {
     EntryQueue queue(runs_.size());
     if (!startRuns(readers, heads, queue)) return false;
     while (!queue.empty()) {
-        const std::size_t k = queue.pop();
+        const std::size_t k = queue.winner().file;
         merged.beginRecord(heads[k]);
         if (!readers[k].copyTo(&merged)) return fail(readers[k].error() ? readers[k].error() : EIO);
         merged.endRecord();
-        if (readers[k].next(heads[k]))
-            queue.push(heads[k].seconds, heads[k].nanoseconds, k);
-        else if (readers[k].error())
-            return fail(readers[k].error());
+        if (!nextOfRun(readers[k], heads[k], queue)) return false;
     }
     if (!merged.commit()) return fail(merged.error().number);
     runs_.clear();
@@ -180,7 +177,7 @@ bool EntryRuns::writeOut() {
 }
 
 LogInstant EntryRuns::time() const {
-    return queue_ ? queue_->top().time : entries_[next_].time;
+    return queue_ ? queue_->winner().time : entries_[next_].time;
 }
 
 bool EntryRuns::write(JoinedOutput* output) {
@@ -189,12 +186,20 @@ bool EntryRuns::write(JoinedOutput* output) {
         if (output) output->append(bytes_.data() + entry.offset, entry.size);
         return true;
     }
-    const std::size_t k = queue_->pop();
+    const std::size_t k = queue_->winner().file;
     if (!readers_[k].copyTo(output)) return fail(readers_[k].error() ? readers_[k].error() : EIO);
-    if (readers_[k].next(heads_[k]))
-        queue_->push(heads_[k].seconds, heads_[k].nanoseconds, k);
-    else if (readers_[k].error())
-        return fail(readers_[k].error());
+    return nextOfRun(readers_[k], heads_[k], *queue_);
+}
+
+// The winning run's next record takes its place in the queue; a run that
+// ended leaves it.
+bool EntryRuns::nextOfRun(RecordReader& reader, LogInstant& head, EntryQueue& queue) {
+    if (reader.next(head)) {
+        queue.replaceWinner(head.seconds, head.nanoseconds);
+        return true;
+    }
+    if (reader.error()) return fail(reader.error());
+    queue.removeWinner();
     return true;
 }
 

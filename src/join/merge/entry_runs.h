@@ -62,6 +62,7 @@ class EntryRuns final : public KeptSort {
     bool mergeRuns();
     bool startRuns(std::vector<RecordReader>& readers, std::vector<LogInstant>& heads,
                    EntryQueue& queue);
+    bool nextOfRun(RecordReader& reader, LogInstant& head, EntryQueue& queue);
     bool fail(int number);
 
     qsizetype memory_;

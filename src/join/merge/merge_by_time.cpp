@@ -67,11 +67,11 @@ Pass mergeOpened(const std::vector<std::unique_ptr<EntryReader>>& files, JoinedO
     const TimeWindow& window = run.window;
     EntryQueue next(files.size());
     for (size_t k = 0; k < files.size(); ++k)
-        next.push(files[k]->time().seconds, files[k]->time().nanoseconds, k);
+        next.put(files[k]->time().seconds, files[k]->time().nanoseconds, k);
     if (next.empty()) return Pass::Written;
     // The file goes on while its next entry is still the earliest; then the
     // earliest takes its place.
-    size_t k = next.pop();
+    size_t k = next.winner().file;
     while (!output.failed()) {
         EntryReader& file = *files[k];
         // Records of a round keep the entries outside the window too, as
@@ -87,15 +87,13 @@ Pass mergeOpened(const std::vector<std::unique_ptr<EntryReader>>& files, JoinedO
                 reports.failed(join_steps::HorizontalRead, file.name(), file.error());
             else
                 reports.warnings(file.name().shown, file.warningsAtEnd());
+            next.removeWinner();
             if (next.empty()) break;
-            k = next.pop();
+            k = next.winner().file;
             continue;
         }
         if (file.outOfOrder()) return Pass::OutOfOrder;
-        const std::int64_t seconds = file.time().seconds;
-        const std::int32_t nanoseconds = file.time().nanoseconds;
-        if (!next.empty() && comesAfter(seconds, nanoseconds, k, next.top()))
-            k = next.exchangeTop(seconds, nanoseconds, k);
+        k = next.replaceWinner(file.time().seconds, file.time().nanoseconds);
     }
     return output.failed() ? Pass::Failed : Pass::Written;
 }

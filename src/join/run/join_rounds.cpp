@@ -72,22 +72,18 @@ JoinOutcome joinParts(const std::vector<RecordFile>& parts, JoinedOutput& output
         // higher in the list on a tie, and a part goes on while it is earliest.
         EntryQueue next(readers.size());
         for (size_t k = 0; k < readers.size(); ++k)
-            if (!ended[k]) next.push(heads[k].seconds, heads[k].nanoseconds, k);
+            if (!ended[k]) next.put(heads[k].seconds, heads[k].nanoseconds, k);
         while (!next.empty() && !output.failed()) {
-            const size_t k = next.pop();
-            for (;;) {
-                if (records) output.beginRecord(heads[k]);
-                if (!readers[k].copyTo(&output)) return failedReading(k);
-                if (records) output.endRecord();
-                if (!run.wroteEntry()) return JoinOutcome::Cancelled;
-                if (!advance(k)) return failedReading(k);
-                if (ended[k] || output.failed()) break;
-                if (!next.empty() &&
-                    comesAfter(heads[k].seconds, heads[k].nanoseconds, k, next.top())) {
-                    next.push(heads[k].seconds, heads[k].nanoseconds, k);
-                    break;
-                }
-            }
+            const size_t k = next.winner().file;
+            if (records) output.beginRecord(heads[k]);
+            if (!readers[k].copyTo(&output)) return failedReading(k);
+            if (records) output.endRecord();
+            if (!run.wroteEntry()) return JoinOutcome::Cancelled;
+            if (!advance(k)) return failedReading(k);
+            if (ended[k])
+                next.removeWinner();
+            else
+                next.replaceWinner(heads[k].seconds, heads[k].nanoseconds);
         }
     } else {
         const QByteArray& separator = run.request.separator;

@@ -5,16 +5,32 @@
 
 namespace varrowby {
 
+namespace {
+
+bool digit(char c) {
+    return stamps::isDigit(c);
+}
+// A date, or a weekday's or month's name: no other ASCII byte begins one.
+bool dateOrName(char c) {
+    return stamps::isDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+bool at(char c) {
+    return c == '@';
+}
+
+}  // namespace
+
 const std::vector<StampFormInUse>& builtInStampForms() {
     using namespace stamps;
     static const std::vector<StampFormInUse> forms = {
         {kJsonMemberForm, readJsonStamp, true},
         {"key=value field", readKeyValueStamp, true},
-        {"date and time", readWritten},
-        {"time of day", readTimeOfDay},
-        {kUnixTimeForm, readEpoch},
-        {"TAI64N", readTai64n},
-        {kUnixTimeColumnForm, readCountColumn, false, true},
+        {"date and time", readWritten, false, false, dateOrName},
+        {"time of day", readTimeOfDay, false, false, digit},
+        {kUnixTimeForm, readEpoch, false, false, digit},
+        {"TAI64N", readTai64n, false, false, at},
+        {kUnixTimeColumnForm, readCountColumn, false, true, digit},
     };
     return forms;
 }

@@ -19,6 +19,9 @@ struct StampFormInUse {
     // Stands only as a whole field that starts with a digit: learning tries
     // it nowhere else.
     bool digitFieldOnly = false;
+    // The bytes its stamps can start with, where that is known: learning
+    // tries it at no other (nothing: at every place).
+    bool (*mayStartWith)(char) = nullptr;
 };
 
 // The built-in form of bare counts since 1970 (seconds, milliseconds...).

@@ -70,6 +70,7 @@ void StampLearner::offer(std::string_view line, qint64 bytes) {
                 if (use.digitFieldOnly &&
                     (token != 0 || !stamps::isDigit(line[starts[token]])))
                     continue;
+                if (use.mayStartWith && !use.mayStartWith(line[starts[token]])) continue;
                 StampFields read;
                 const std::size_t taken = readFrom(line, starts[token], use.read, read);
                 if (!taken) continue;
