@@ -149,13 +149,12 @@ bool LineReader::mappedStillWhole() {
 // the next piece is looked for, so that whatever the host does meanwhile
 // comes before the piece's pages are looked at.
 void LineReader::tellRead() {
-    if (begin_ - countedUpTo_ < kMappedPiece && begin_ != end_) return;
     countedUpTo_ = begin_;
     input_.countReadUpTo(begin_);
 }
 
 bool LineReader::takeMapped(std::string_view& piece, bool& last, bool lineStart) {
-    tellRead();
+    if (begin_ - countedUpTo_ >= kMappedPiece) tellRead();
     if (ownMappedPagesReplaced() != pagesReplacedSeen_ && !mappedStillWhole()) return false;
     const char* data = mapped_;
     // The pages before the piece handed on last are done with.
@@ -190,7 +189,7 @@ bool LineReader::takeMapped(std::string_view& piece, bool& last, bool lineStart)
         last = false;
     }
     inLine_ = !last;
-    if (begin_ == end_) tellRead();
+    if (begin_ == end_ && countedUpTo_ != end_) tellRead();
     return true;
 }
 

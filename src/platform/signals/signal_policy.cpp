@@ -35,7 +35,6 @@ std::atomic<bool> mappedFileCut{false};
 constexpr int kOwnMappings = 64;
 std::atomic<std::uintptr_t> ownMappingStart[kOwnMappings];
 std::atomic<std::uintptr_t> ownMappingEnd[kOwnMappings];
-std::atomic<unsigned> ownPagesReplaced{0};
 std::mutex ownMappingsChanging;  // never taken by the handler
 
 bool inOwnMapping(std::uintptr_t address) {
@@ -58,7 +57,7 @@ extern "C" void zeroPageOverCutFile(int, siginfo_t* info, void*) {
         return;
     }
     if (inOwnMapping(reinterpret_cast<std::uintptr_t>(info->si_addr)))
-        ownPagesReplaced.fetch_add(1);
+        signal_counts::ownPagesReplaced.fetch_add(1);
     else
         mappedFileCut.store(true);
 }
@@ -150,9 +149,9 @@ void forgetOwnMapping(const void* start) {
         }
 }
 
-unsigned ownMappedPagesReplaced() {
-    return ownPagesReplaced.load(std::memory_order_relaxed);
-}
+namespace signal_counts {
+std::atomic<unsigned> ownPagesReplaced{0};
+}  // namespace signal_counts
 
 void ignoreBrokenPipeAndFileSizeSignals() {
     std::signal(SIGPIPE, SIG_IGN);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <thread>
@@ -45,7 +46,13 @@ bool mappedFileWasCut();
 // False where no more can be noted (the file is then read, not mapped).
 bool noteOwnMapping(const void* start, std::size_t size);
 void forgetOwnMapping(const void* start);
-unsigned ownMappedPagesReplaced();
+namespace signal_counts {
+extern std::atomic<unsigned> ownPagesReplaced;  // counted by the handler
+}  // namespace signal_counts
+// Looked at for every line read through a mapping: inline.
+inline unsigned ownMappedPagesReplaced() {
+    return signal_counts::ownPagesReplaced.load(std::memory_order_relaxed);
+}
 
 // Writing into a closed pipe, or past the user's file-size limit, then fails
 // with an error the run reports instead of ending the program.
