@@ -97,7 +97,8 @@ int runCommandLine(int argc, char* argv[]) {
             [&remote](int index) -> CopyOpener {
                 if (!remote) return nullptr;
                 const auto found = remote->byPlace.find(index);
-                if (found != remote->byPlace.end()) return remote->hosts.followOpener(found->second);
+                if (found != remote->byPlace.end())
+                    return remote->hosts.followOpener(found->second);
                 // Its host was not reached, or its pattern matched nothing: told already.
                 if (remote->leftOut.count(index))
                     return [](QString&) { return std::unique_ptr<GrowingCopy>(); };

@@ -66,7 +66,8 @@ std::unique_ptr<RemoteInputs> reachRemoteInputs(CommandLineRequest& request) {
                 shown << request.shownInputs.value(k);
                 continue;
             }
-            if (!remote->hosts.problemOf(found->second.host).isEmpty()) remote->leftOut.insert(place);
+            if (!remote->hosts.problemOf(found->second.host).isEmpty())
+                remote->leftOut.insert(place);
             RemoteName file{found->second.host, path.isEmpty() ? found->second.path : path};
             inputs << (path.isEmpty() ? request.inputs[k] : file.written());
             shown << (path.isEmpty() ? request.shownInputs.value(k)

@@ -12,10 +12,11 @@ namespace varrowby {
 void addRemoteFiles(FileListWindow& window) {
     Dialogs& dialogs = window.platform.dialogs;
     const QString title = QCoreApplication::translate("varrowby::Form1", "Add Remote Files");
-    const QString prompt =
-        QCoreApplication::translate("varrowby::Form1", "Files on other machines, as HOST:PATH (web1:/var/log/syslog), separated by blanks. "
-           "A pattern (web1:/var/log/syslog*) is expanded there. They are read through ssh, "
-           "with your own keys and configuration.");
+    const QString prompt = QCoreApplication::translate(
+        "varrowby::Form1",
+        "Files on other machines, as HOST:PATH (web1:/var/log/syslog), separated by blanks. "
+        "A pattern (web1:/var/log/syslog*) is expanded there. They are read through ssh, "
+        "with your own keys and configuration.");
     QString typed;
     std::vector<RemoteName> names;
     for (QString reason;;) {
@@ -27,7 +28,8 @@ void addRemoteFiles(FileListWindow& window) {
              typed.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
             std::optional<RemoteName> name = remoteNameOf(QFile::encodeName(given));
             if (!name) {
-                reason = QCoreApplication::translate("varrowby::Form1", "'%1' is not HOST:PATH.").arg(given);
+                reason = QCoreApplication::translate("varrowby::Form1", "'%1' is not HOST:PATH.")
+                             .arg(given);
                 break;
             }
             names.push_back(std::move(*name));
@@ -60,8 +62,8 @@ void addRemoteFiles(FileListWindow& window) {
     window.list.AddFilesToList(added);
     if (!problems.isEmpty())
         dialogs.message(window.applicationTitle,
-                        QCoreApplication::translate("varrowby::Form1", "These were not added:") + QStringLiteral("\r\r") +
-                            problems.join(QStringLiteral("\r")));
+                        QCoreApplication::translate("varrowby::Form1", "These were not added:") +
+                            QStringLiteral("\r\r") + problems.join(QStringLiteral("\r")));
 }
 
 }  // namespace varrowby

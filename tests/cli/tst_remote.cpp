@@ -88,20 +88,20 @@ class RemoteTest : public QObject {
         QTest::addColumn<QByteArray>("path");
         QTest::newRow("host") << QByteArray("web1:/var/log/syslog") << QByteArray("web1")
                               << QByteArray("/var/log/syslog");
-        QTest::newRow("user") << QByteArray("deploy@db1:/var/log/pg.log") << QByteArray("deploy@db1")
-                              << QByteArray("/var/log/pg.log");
+        QTest::newRow("user") << QByteArray("deploy@db1:/var/log/pg.log")
+                              << QByteArray("deploy@db1") << QByteArray("/var/log/pg.log");
         QTest::newRow("IPv6") << QByteArray("[fe80::1]:/var/log/syslog") << QByteArray("fe80::1")
                               << QByteArray("/var/log/syslog");
-        QTest::newRow("user and IPv6") << QByteArray("me@[::1]:x.log") << QByteArray("me@::1")
-                                       << QByteArray("x.log");
-        QTest::newRow("home-relative") << QByteArray("web1:logs/app.log") << QByteArray("web1")
-                                       << QByteArray("logs/app.log");
+        QTest::newRow("user and IPv6")
+            << QByteArray("me@[::1]:x.log") << QByteArray("me@::1") << QByteArray("x.log");
+        QTest::newRow("home-relative")
+            << QByteArray("web1:logs/app.log") << QByteArray("web1") << QByteArray("logs/app.log");
         QTest::newRow("slash first") << QByteArray("/srv/a:b.log") << QByteArray() << QByteArray();
         QTest::newRow("dot slash") << QByteArray("./a:b.log") << QByteArray() << QByteArray();
         QTest::newRow("colon first") << QByteArray(":a.log") << QByteArray() << QByteArray();
         QTest::newRow("no colon") << QByteArray("a.log") << QByteArray() << QByteArray();
-        QTest::newRow("option-like host") << QByteArray("-oProxyCommand=x:y") << QByteArray()
-                                          << QByteArray();
+        QTest::newRow("option-like host")
+            << QByteArray("-oProxyCommand=x:y") << QByteArray() << QByteArray();
     }
     void remoteNames() {
         QFETCH(QByteArray, given);
@@ -135,7 +135,8 @@ class RemoteTest : public QObject {
         QFETCH(QString, direction);
         const QStringList local{file(QStringLiteral("a.log")), file(QStringLiteral("b.log")),
                                 file(QStringLiteral("c.log"))};
-        const QStringList remote{QStringLiteral("web1:") + local[0], QStringLiteral("web2:") + local[1],
+        const QStringList remote{QStringLiteral("web1:") + local[0],
+                                 QStringLiteral("web2:") + local[1],
                                  QStringLiteral("db1:") + local[2]};
         const QString join = QStringLiteral("--join=") + direction;
         const Run here = run(QStringList{join} + local);
@@ -155,7 +156,8 @@ class RemoteTest : public QObject {
                            QStringLiteral("db1:") + file(QStringLiteral("c.log"))});
         QCOMPARE(r.status, 0);
         const QList<QByteArray> lines = r.out.split('\n');
-        QCOMPARE(lines.first(), QByteArray("web1:") + QFile::encodeName(file(QStringLiteral("a.log"))) +
+        QCOMPARE(lines.first(), QByteArray("web1:") +
+                                    QFile::encodeName(file(QStringLiteral("a.log"))) +
                                     ": 2026-12-12 10:00:12.000 a line 4");
         QCOMPARE(lines[2], QByteArray("db1:") + QFile::encodeName(file(QStringLiteral("c.log"))) +
                                ": 2026-12-12 10:00:16.000 c line 2");
@@ -174,9 +176,9 @@ class RemoteTest : public QObject {
         gzip.closeWriteChannel();
         gzip.waitForFinished();
         writeFile(folder + QStringLiteral("/syslog.2.gz"), gzip.readAllStandardOutput());
-        const Run here = run({QStringLiteral("--join=time"), folder + QStringLiteral("/syslog"),
-                              folder + QStringLiteral("/syslog.1"),
-                              folder + QStringLiteral("/syslog.2.gz")});
+        const Run here =
+            run({QStringLiteral("--join=time"), folder + QStringLiteral("/syslog"),
+                 folder + QStringLiteral("/syslog.1"), folder + QStringLiteral("/syslog.2.gz")});
         const Run there = run({QStringLiteral("--join=time"), QStringLiteral("--label"),
                                QStringLiteral("web1:") + folder + QStringLiteral("/syslog*")});
         QCOMPARE(there.err, QString());
@@ -185,11 +187,15 @@ class RemoteTest : public QObject {
         QVERIFY(there.out.startsWith("web1:" + QFile::encodeName(folder) + "/syslog.2.gz: "));
         QByteArray unlabelled;
         for (const QByteArray& line : there.out.split('\n'))
-            if (!line.isEmpty()) unlabelled += line.mid(line.indexOf(".gz: ") >= 0 ? line.indexOf(".gz: ") + 5 : line.indexOf(": ") + 2) + '\n';
+            if (!line.isEmpty())
+                unlabelled += line.mid(line.indexOf(".gz: ") >= 0 ? line.indexOf(".gz: ") + 5
+                                                                  : line.indexOf(": ") + 2) +
+                              '\n';
         QCOMPARE(unlabelled, here.out);
         const Run none = run({QStringLiteral("web1:") + folder + QStringLiteral("/nothing*")});
         QCOMPARE(none.status, 1);
-        QVERIFY2(none.err.contains(QStringLiteral("nothing*: No such file or directory")), qPrintable(none.err));
+        QVERIFY2(none.err.contains(QStringLiteral("nothing*: No such file or directory")),
+                 qPrintable(none.err));
     }
 
     // More files of one host than its connection takes sessions at once (10
@@ -204,7 +210,8 @@ class RemoteTest : public QObject {
         // Each session lasts a while, so that they overlap.
         servers_.replaceRemoteProgram(QStringLiteral("zstd"),
                                       "#!/bin/sh\nsleep 0.5\nexec /usr/bin/zstd \"$@\"\n");
-        const Run there = run({QStringLiteral("--join=time"), QStringLiteral("web1:") + folder + QStringLiteral("/f*.log")});
+        const Run there = run({QStringLiteral("--join=time"),
+                               QStringLiteral("web1:") + folder + QStringLiteral("/f*.log")});
         QFile::remove(servers_.path(QStringLiteral("remote-bin/zstd")));
         QCOMPARE(there.err, QString());
         QCOMPARE(there.out.count('\n'), 600);
@@ -224,7 +231,8 @@ class RemoteTest : public QObject {
         // A host key ssh does not know is its refusal, as it says it.
         const Run stranger = run({QStringLiteral("stranger:") + file(QStringLiteral("a.log"))});
         QCOMPARE(stranger.status, 1);
-        QCOMPARE(stranger.err, QStringLiteral("varrowby: stranger: Host key verification failed.\n"));
+        QCOMPARE(stranger.err,
+                 QStringLiteral("varrowby: stranger: Host key verification failed.\n"));
         const Run missing = run({QStringLiteral("web1:") + file(QStringLiteral("none.log"))});
         QCOMPARE(missing.status, 1);
         QCOMPARE(missing.err, QStringLiteral("varrowby: web1:") + file(QStringLiteral("none.log")) +
@@ -234,7 +242,8 @@ class RemoteTest : public QObject {
     // A path that holds what a shell would run is a path.
     void shellCharactersArePath() {
         const QString folder = file(QStringLiteral("odd"));
-        const QString name = QStringLiteral("x; touch PWNED $(touch PWNED2) `touch PWNED3` 'q\" *.log");
+        const QString name =
+            QStringLiteral("x; touch PWNED $(touch PWNED2) `touch PWNED3` 'q\" *.log");
         writeFile(folder + QLatin1Char('/') + name, "odd content\n");
         const Run r = run({QStringLiteral("web1:") + folder + QLatin1Char('/') + name});
         QCOMPARE(r.err, QString());
@@ -278,7 +287,8 @@ class RemoteTest : public QObject {
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitCode(), 1);
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(err.contains(QStringLiteral("endless.log: ssh ended by signal 9")), qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("endless.log: ssh ended by signal 9")),
+                 qPrintable(err));
         QCOMPARE(folderEntries(out.path()), QStringList{QStringLiteral("joined.log")});
         const QByteArray joined = readFile(out.path() + QStringLiteral("/joined.log"));
         QVERIFY(joined.endsWith('\n'));
@@ -316,8 +326,9 @@ class RemoteTest : public QObject {
         QVERIFY(program.waitForFinished(20000));
         QCOMPARE(program.exitCode(), 1);
         const QString err = QString::fromLocal8Bit(program.readAllStandardError());
-        QVERIFY2(err.contains(QStringLiteral("app.log: not followed any more: ssh ended by signal 9")),
-                 qPrintable(err));
+        QVERIFY2(
+            err.contains(QStringLiteral("app.log: not followed any more: ssh ended by signal 9")),
+            qPrintable(err));
     }
 
     // The window: "Add Remote Files…" refuses what is not HOST:PATH, expands
@@ -334,17 +345,20 @@ class RemoteTest : public QObject {
         std::unique_ptr<Form1> form = env.makeForm();
         QTemporaryDir out;
         form->Text2->setText(out.path());
-        env.dialogs.inputAnswers << QStringLiteral("web1:%1/api.log* ./db.log").arg(folder)
-                                 << QStringLiteral("web1:%1/api.log*  db1:%1/db.log\nrefusing:/x")
-                                        .arg(folder);
+        env.dialogs.inputAnswers
+            << QStringLiteral("web1:%1/api.log* ./db.log").arg(folder)
+            << QStringLiteral("web1:%1/api.log*  db1:%1/db.log\nrefusing:/x").arg(folder);
         form->MenuBar1->findChild<QAction*>(QStringLiteral("mnuAddRemote"))->trigger();
         const QStringList prompts = env.dialogs.texts(ShownDialog::InputBox);
         QCOMPARE(prompts.size(), 2);
-        QVERIFY2(prompts[1].startsWith(QStringLiteral("'./db.log' is not HOST:PATH.")), qPrintable(prompts[1]));
-        QCOMPARE(env.dialogs.lastInputDefault, QStringLiteral("web1:%1/api.log* ./db.log").arg(folder));
-        QCOMPARE(listEntries(*form), (QStringList{QStringLiteral("web1:") + folder + QStringLiteral("/api.log"),
-                                                  QStringLiteral("web1:") + folder + QStringLiteral("/api.log.1"),
-                                                  QStringLiteral("db1:") + folder + QStringLiteral("/db.log")}));
+        QVERIFY2(prompts[1].startsWith(QStringLiteral("'./db.log' is not HOST:PATH.")),
+                 qPrintable(prompts[1]));
+        QCOMPARE(env.dialogs.lastInputDefault,
+                 QStringLiteral("web1:%1/api.log* ./db.log").arg(folder));
+        QCOMPARE(listEntries(*form),
+                 (QStringList{QStringLiteral("web1:") + folder + QStringLiteral("/api.log"),
+                              QStringLiteral("web1:") + folder + QStringLiteral("/api.log.1"),
+                              QStringLiteral("db1:") + folder + QStringLiteral("/db.log")}));
         QVERIFY2(env.dialogs.messages().value(0).contains(QStringLiteral("refusing: ")),
                  qPrintable(env.dialogs.messages().value(0)));
         form->Option8->click();
@@ -352,7 +366,8 @@ class RemoteTest : public QObject {
         const QByteArray remote = readFile(out.filePath(QStringLiteral("joined.log")));
         FileList list(*form->ListView1);
         list.clear();
-        list.AddFilesToList({folder + QStringLiteral("/api.log"), folder + QStringLiteral("/api.log.1"),
+        list.AddFilesToList({folder + QStringLiteral("/api.log"),
+                             folder + QStringLiteral("/api.log.1"),
                              folder + QStringLiteral("/db.log")});
         form->MenuBar1->findChild<QAction*>(QStringLiteral("mnuStart"))->trigger();
         QCOMPARE(env.dialogs.errorReports(), QStringList());

@@ -271,7 +271,8 @@ class TestJoinEngine : public QObject {
         std::vector<size_t> next(fileCount, 0);
         for (int f = 0; f < files; ++f)
             if (!streams[size_t(f)].empty())
-                queue.put(streams[size_t(f)][0].seconds, streams[size_t(f)][0].nanoseconds, size_t(f));
+                queue.put(streams[size_t(f)][0].seconds, streams[size_t(f)][0].nanoseconds,
+                          size_t(f));
         std::vector<std::pair<size_t, LogInstant>> merged;
         while (!queue.empty()) {
             const size_t f = queue.winner().file;
@@ -311,7 +312,8 @@ class TestJoinEngine : public QObject {
                 while (reader.nextLine(view, last)) {
                     QByteArray line(view.data(), qsizetype(view.size()));
                     while (!last && reader.nextPiece(view, last)) {
-                        if (qsizetype(view.size()) > piece) return QList<QByteArray>{"too long a piece"};
+                        if (qsizetype(view.size()) > piece)
+                            return QList<QByteArray>{"too long a piece"};
                         line += QByteArray(view.data(), qsizetype(view.size()));
                     }
                     lines << line;
@@ -335,7 +337,8 @@ class TestJoinEngine : public QObject {
         struct CuttingHost : ListCallbacks {
             std::function<void()> cut;
             Flow read(qint64 bytes) override {
-                if (bytesRead + bytes > LineReader::kMappedPiece && cut) std::exchange(cut, nullptr)();
+                if (bytesRead + bytes > LineReader::kMappedPiece && cut)
+                    std::exchange(cut, nullptr)();
                 return ListCallbacks::read(bytes);
             }
         };
@@ -355,7 +358,8 @@ class TestJoinEngine : public QObject {
         QCOMPARE(mergeFiles(2, output, callbacks), JoinOutcome::Written);
         QVERIFY(!callbacks.cut);
         QCOMPARE(callbacks.failures.size(), 1);
-        QVERIFY2(callbacks.failures[0].contains(QStringLiteral("the file was cut short while it was read")),
+        QVERIFY2(callbacks.failures[0].contains(
+                     QStringLiteral("the file was cut short while it was read")),
                  qPrintable(callbacks.failures[0]));
         const QByteArray joined = readFile(output);
         QVERIFY(!joined.contains('\0'));

@@ -18,9 +18,9 @@ struct Run {
 // Runs the real program (VARROWBY_EXECUTABLE, defined by the test) without a
 // display: no DISPLAY, no platform named.
 inline Run runProgram(const QStringList& arguments, const QByteArray& input = {},
-               const QString& outputFile = {},
-               const QList<std::pair<QString, QString>>& settings = {},
-               const QString& folder = {}) {
+                      const QString& outputFile = {},
+                      const QList<std::pair<QString, QString>>& settings = {},
+                      const QString& folder = {}) {
     QProcess process;
     if (!folder.isEmpty()) process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

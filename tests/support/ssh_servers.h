@@ -1,5 +1,10 @@
 #pragma once
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -8,12 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/prctl.h>
-#include <sys/socket.h>
 #include <csignal>
-#include <unistd.h>
 
 namespace varrowby::test {
 
@@ -42,11 +42,12 @@ class SshServers {
             why = QStringLiteral("no sshd (Debian's openssh-server) on this machine");
             return false;
         }
-        if (::getuid() == 0) QDir().mkpath(QStringLiteral("/run/sshd"));  // its privilege separation
+        if (::getuid() == 0)
+            QDir().mkpath(QStringLiteral("/run/sshd"));  // its privilege separation
         for (const char* key : {"host_key", "user_key", "wrong_key"})
             if (!run({QStringLiteral("ssh-keygen"), QStringLiteral("-q"), QStringLiteral("-t"),
-                      QStringLiteral("ed25519"), QStringLiteral("-N"), QString(), QStringLiteral("-f"),
-                      path(QLatin1String(key))},
+                      QStringLiteral("ed25519"), QStringLiteral("-N"), QString(),
+                      QStringLiteral("-f"), path(QLatin1String(key))},
                      why))
                 return false;
         port_ = freePort();
@@ -65,21 +66,24 @@ class SshServers {
         QDir().mkpath(path(QStringLiteral("remote-bin")));
         QDir().mkpath(path(QStringLiteral("bin")));
         QByteArray client;
-        for (const auto& [alias, address, key] :
-             {std::tuple{"web1", "127.0.0.2", "user_key"}, {"web2", "127.0.0.3", "user_key"},
-              {"db1", "127.0.0.4", "user_key"}, {"refusing", "127.0.0.3", "wrong_key"}})
+        for (const auto& [alias, address, key] : {std::tuple{"web1", "127.0.0.2", "user_key"},
+                                                  {"web2", "127.0.0.3", "user_key"},
+                                                  {"db1", "127.0.0.4", "user_key"},
+                                                  {"refusing", "127.0.0.3", "wrong_key"}})
             client += QStringLiteral("Host %1\n  HostName %2\n  IdentityFile %3/%4\n")
                           .arg(QLatin1String(alias), QLatin1String(address), folder_.path(),
                                QLatin1String(key))
                           .toUtf8();
         // A host whose key this client has never seen.
-        client += QStringLiteral("Host stranger\n  HostName 127.0.0.4\n  IdentityFile %1/user_key\n"
-                                 "  UserKnownHostsFile /dev/null\n")
+        client += QStringLiteral(
+                      "Host stranger\n  HostName 127.0.0.4\n  IdentityFile %1/user_key\n"
+                      "  UserKnownHostsFile /dev/null\n")
                       .arg(folder_.path())
                       .toUtf8();
-        client += QStringLiteral("Host *\n  Port %1\n  User %2\n  IdentitiesOnly yes\n"
-                                 "  UserKnownHostsFile %3/known_hosts\n  GlobalKnownHostsFile /dev/null\n"
-                                 "  StrictHostKeyChecking yes\n  LogLevel ERROR\n")
+        client += QStringLiteral(
+                      "Host *\n  Port %1\n  User %2\n  IdentitiesOnly yes\n"
+                      "  UserKnownHostsFile %3/known_hosts\n  GlobalKnownHostsFile /dev/null\n"
+                      "  StrictHostKeyChecking yes\n  LogLevel ERROR\n")
                       .arg(port_)
                       .arg(QString::fromLocal8Bit(user), folder_.path())
                       .toUtf8();
@@ -145,7 +149,8 @@ class SshServers {
         QProcess process;
         process.start(command.first(), command.mid(1));
         if (process.waitForFinished() && process.exitCode() == 0) return true;
-        why = command.first() + QStringLiteral(": ") + QString::fromLocal8Bit(process.readAllStandardError());
+        why = command.first() + QStringLiteral(": ") +
+              QString::fromLocal8Bit(process.readAllStandardError());
         return false;
     }
     static int freePort() {
@@ -165,7 +170,8 @@ class SshServers {
         address.sin_family = AF_INET;
         address.sin_port = htons(quint16(port_));
         address.sin_addr.s_addr = htonl(0x7f000004);
-        const bool connected = ::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        const bool connected =
+            ::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
         ::close(s);
         return connected;
     }

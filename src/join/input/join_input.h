@@ -17,7 +17,8 @@ class JournalText;
 class SpillFile;
 
 // One input of a join, read block by block: a regular file, standard input,
-// another program's output (a file on another machine), or a systemd journal (the machine's, or a journal file) as text. Content
+// a stream from elsewhere (a file on another machine), or a systemd journal
+// (the machine's, or a journal file) as text. Content
 // that starts as gzip, bzip2, xz or zstd data does is read decompressed
 // (every stream of it, one after another), whatever the name; a file that
 // starts as a journal does is read as its text; anything else is read as it is.

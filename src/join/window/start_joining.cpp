@@ -101,7 +101,8 @@ class WindowHost final : public WindowJoinHost {
     void showArriving() {
         QStringList hosts;
         for (const auto& [host, bytes] : remote_->arriving())
-            hosts << QFile::decodeName(host) + QLatin1Char(' ') + QLocale().formattedDataSize(bytes);
+            hosts << QFile::decodeName(host) + QLatin1Char(' ') +
+                         QLocale().formattedDataSize(bytes);
         if (hosts.isEmpty()) {
             window_.progress.setFormat(processing_);
             return;

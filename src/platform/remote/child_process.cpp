@@ -2,13 +2,13 @@
 
 #include "platform/output/unnamed_file.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <vector>
 
 extern char** environ;
@@ -57,7 +57,8 @@ bool ChildProcess::start(const QList<QByteArray>& arguments, int outputInto, boo
     }
     posix_spawnattr_setflags(&attributes, flags);
     std::vector<char*> argv;
-    for (const QByteArray& argument : arguments) argv.push_back(const_cast<char*>(argument.constData()));
+    for (const QByteArray& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.constData()));
     argv.push_back(nullptr);
     const int failed = posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -1,10 +1,9 @@
 #pragma once
 
-
+#include <sys/types.h>
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <sys/types.h>
 
 namespace varrowby {
 

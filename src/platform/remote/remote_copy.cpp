@@ -2,12 +2,12 @@
 
 #include "platform/output/unnamed_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <thread>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace varrowby {
 

@@ -3,13 +3,13 @@
 #include "platform/output/unnamed_file.h"
 #include "platform/remote/shell_words.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace varrowby {
 
@@ -31,7 +31,8 @@ if command -v gzip >/dev/null 2>&1; then exec gzip -1 -c -- "$f"; fi
 exec cat -- "$f")";
 
 // Each file the pattern matches, ended by a NUL byte.
-constexpr char kExpandScript[] = R"(for f in %1; do [ -e "$f" ] && printf '%s\0' "$f"; done; exit 0)";
+constexpr char kExpandScript[] =
+    R"(for f in %1; do [ -e "$f" ] && printf '%s\0' "$f"; done; exit 0)";
 
 constexpr char kSizeScript[] = R"(f=%1
 if [ ! -e "$f" ]; then echo 'No such file or directory' >&2; exit 1; fi
@@ -73,10 +74,16 @@ QList<QByteArray> RemoteHosts::sshCommand(const QByteArray& host, const QByteArr
     // sessions go through it. It lingers a minute at most should this
     // program end without closing it.
     if (master)
-        command << "-o" << "ControlMaster=yes" << "-o" << "ControlPersist=60";
+        command << "-o"
+                << "ControlMaster=yes"
+                << "-o"
+                << "ControlPersist=60";
     else
-        command << "-o" << "ControlMaster=no";
-    if (askNothing_) command << "-o" << "BatchMode=yes";
+        command << "-o"
+                << "ControlMaster=no";
+    if (askNothing_)
+        command << "-o"
+                << "BatchMode=yes";
     // The remote login shell may be any: the script goes to sh as one quoted word.
     command << "--" << host << "sh -c " + quotedForShell(script);
     return command;
@@ -86,7 +93,8 @@ void RemoteHosts::connect(const QList<QByteArray>& hosts) {
     std::vector<std::pair<QByteArray, std::unique_ptr<ChildProcess>>> opening;
     for (const QByteArray& host : hosts) {
         if (problems_.count(host) || connected_.contains(host) ||
-            std::any_of(opening.begin(), opening.end(), [&](const auto& o) { return o.first == host; }))
+            std::any_of(opening.begin(), opening.end(),
+                        [&](const auto& o) { return o.first == host; }))
             continue;
         const QList<QByteArray> command = sshCommand(host, "exit 0", true);
         auto process = std::make_unique<ChildProcess>();
@@ -130,7 +138,8 @@ QByteArray RemoteHosts::run(const QByteArray& host, const QByteArray& script, QS
 
 std::optional<QList<QByteArray>> RemoteHosts::expand(const RemoteName& name, QString& error) {
     if (!name.pattern()) return QList<QByteArray>{name.path};
-    const QByteArray listed = run(name.host, withWord(kExpandScript, quotedAsPattern(name.path)), error);
+    const QByteArray listed =
+        run(name.host, withWord(kExpandScript, quotedAsPattern(name.path)), error);
     if (!error.isEmpty()) return std::nullopt;
     QList<QByteArray> paths = listed.split('\0');
     paths.removeAll(QByteArray());
@@ -205,7 +214,8 @@ StreamOpener RemoteHosts::opener(const RemoteName& name) {
 std::unique_ptr<GrowingCopy> RemoteHosts::follow(const RemoteName& name, QString& error) {
     const QByteArray quoted = quotedForShell(name.path);
     bool counted = false;
-    const qint64 size = run(name.host, withWord(kSizeScript, quoted), error).trimmed().toLongLong(&counted);
+    const qint64 size =
+        run(name.host, withWord(kSizeScript, quoted), error).trimmed().toLongLong(&counted);
     if (!error.isEmpty()) return nullptr;
     auto copy = std::make_unique<RemoteCopy>(sshCommand(name.host, withWord(kFollowScript, quoted)),
                                              counted ? size : 0, nullptr, guard_);
