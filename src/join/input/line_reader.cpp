@@ -145,6 +145,15 @@ bool LineReader::mappedStillWhole() {
     return false;
 }
 
+// The line from begin_ to its LF at `at`, without the LF and a CR before it;
+// reading goes on after the LF.
+inline void LineReader::lineUpTo(const char* data, qsizetype at, std::string_view& piece) {
+    qsizetype stop = at;
+    if (stop > begin_ && data[stop - 1] == '\r') --stop;
+    piece = std::string_view(data + begin_, size_t(stop - begin_));
+    begin_ = at + 1;
+}
+
 // Progress hears of each megabyte read, as it would of each block: before
 // the next piece is looked for, so that whatever the host does meanwhile
 // comes before the piece's pages are looked at.
@@ -170,11 +179,7 @@ bool LineReader::takeMapped(std::string_view& piece, bool& last, bool lineStart)
     // A page cut away under the search read as zeros: nothing of it goes on.
     if (ownMappedPagesReplaced() != pagesReplacedSeen_ && !mappedStillWhole()) return false;
     if (lf) {
-        const qsizetype at = static_cast<const char*>(lf) - data;
-        qsizetype stop = at;
-        if (stop > begin_ && data[stop - 1] == '\r') --stop;
-        piece = std::string_view(data + begin_, size_t(stop - begin_));
-        begin_ = at + 1;
+        lineUpTo(data, static_cast<const char*>(lf) - data, piece);
         last = true;
     } else if (rest <= kMappedPiece) {  // the last line, without a line end
         if (lineStart && rest == 0 && anyLine_) return false;
@@ -218,11 +223,7 @@ bool LineReader::take(std::string_view& piece, bool& last, bool lineStart) {
     for (;;) {
         const char* data = buffer_.data();
         if (const void* lf = std::memchr(data + searched, '\n', size_t(end_ - searched))) {
-            const qsizetype at = static_cast<const char*>(lf) - data;
-            qsizetype stop = at;
-            if (stop > begin_ && data[stop - 1] == '\r') --stop;
-            piece = std::string_view(data + begin_, size_t(stop - begin_));
-            begin_ = at + 1;
+            lineUpTo(data, static_cast<const char*>(lf) - data, piece);
             inLine_ = false;
             last = true;
             return true;

@@ -75,6 +75,7 @@ class LineReader {
     bool fill();
     bool fillAhead();
     bool take(std::string_view& piece, bool& last, bool lineStart);
+    void lineUpTo(const char* data, qsizetype at, std::string_view& piece);
     bool map(int fd, qint64 size);
     void unmap();
     bool takeMapped(std::string_view& piece, bool& last, bool lineStart);

@@ -37,10 +37,16 @@ class WindowHost final : public WindowJoinHost {
   public:
     // Files are named in the box as short as tells them apart, as labels name
     // them: `names` for the listed `paths`.
-    // `remote`: the hosts of the files elsewhere, reached for this run.
+    // `remote`: the hosts of the files elsewhere, reached for this run, and
+    // those files by their entries.
     WindowHost(JoinWindow& window, ErrorTrap& trap, int entryStep, const QStringList& paths,
-               const QStringList& names, RemoteHosts* remote)
-        : window_(window), trap_(trap), entryStep_(entryStep), remote_(remote) {
+               const QStringList& names, RemoteHosts* remote,
+               QHash<QString, RemoteName> remoteFiles)
+        : window_(window),
+          trap_(trap),
+          entryStep_(entryStep),
+          remote_(remote),
+          remoteFiles_(std::move(remoteFiles)) {
         for (qsizetype k = 0; k < paths.size(); ++k) shortNames_.insert(paths[k], names[k]);
     }
 
@@ -49,9 +55,8 @@ class WindowHost final : public WindowJoinHost {
         if (index <= window_.list.count()) {
             path = window_.list.text(index);
             file = InputName{path, QFile::encodeName(path)};
-            if (remote_)
-                if (const std::optional<RemoteName> name = remoteNameOf(file->native))
-                    file->stream = remote_->opener(*name);
+            if (const auto remote = remoteFiles_.constFind(path); remote != remoteFiles_.cend())
+                file->stream = remote_->opener(*remote);
         } else {  // the entry left the list while the run yielded
             trap_.report(QStringLiteral("Index out of bounds"), entryStep_);
         }
@@ -118,6 +123,7 @@ class WindowHost final : public WindowJoinHost {
     ErrorTrap& trap_;
     int entryStep_;
     RemoteHosts* remote_;
+    QHash<QString, RemoteName> remoteFiles_;
     int leftOut_ = 0;
     QStringList stampless_;
     QStringList warnings_;
@@ -238,10 +244,12 @@ void PushButton2_Click(JoinWindow& window) {
         const QStringList names = tellingNames(hooks.sizedPaths);
         // The hosts of the files elsewhere are reached first, all at once.
         std::vector<RemoteName> remoteFiles;
+        QHash<QString, RemoteName> remoteEntries;
         QList<QByteArray> hosts;
         for (const QString& path : hooks.sizedPaths)
             if (std::optional<RemoteName> name = remoteNameOf(QFile::encodeName(path))) {
                 hosts << name->host;
+                remoteEntries.insert(path, *name);
                 remoteFiles.push_back(std::move(*name));
             }
         std::optional<RemoteHosts> remote;
@@ -254,7 +262,8 @@ void PushButton2_Click(JoinWindow& window) {
         const bool vertical = window.vertical.isChecked();
         WindowHost host(window, trap,
                         vertical ? join_steps::VerticalEntry : join_steps::HorizontalEntry,
-                        hooks.sizedPaths, names, remote ? &*remote : nullptr);
+                        hooks.sizedPaths, names, remote ? &*remote : nullptr,
+                        std::move(remoteEntries));
         const std::optional<JoinRequest> request =
             joinRequestOf(window, fileCount, outputPath, names);
         // Anything the engine cannot turn into a report of its own (memory
