@@ -326,6 +326,30 @@ class TestJoinEngine : public QObject {
         QCOMPARE(read[1], QByteArray(piece - 1, 'b'));
         QCOMPARE(read.last(), QByteArray("last without an end"));
         QCOMPARE(linesOf(piece, true), read + read);
+
+        // Short lines of every length, some ending in CR LF, so that their
+        // ends fall on every byte of a block and across the megabytes at which
+        // progress is told and pages are let go; whether the LF stands right
+        // after a line is told alike.
+        bytes.clear();
+        for (int k = 0; bytes.size() < 3 * piece; ++k)
+            bytes += QByteArray(k * 7 % 151, char('a' + k % 26)) + (k % 5 == 0 ? "\r\n" : "\n");
+        writeFile(path, bytes + "\r");
+        const auto endsOf = [&](qsizetype bufferSize) {
+            LineReader reader;
+            QList<QByteArray> lines;
+            if (!reader.input().open(path) || !reader.start(bufferSize)) return lines;
+            std::string_view view;
+            bool last = false;
+            while (reader.nextLine(view, last))
+                lines << QByteArray::number(view.size()) +
+                             (reader.lfFollows() && view.data()[view.size()] == '\n' ? "+LF" : "");
+            return lines;
+        };
+        const QList<QByteArray> buffered = endsOf(64 << 10);
+        QVERIFY(buffered.size() > 40000);
+        QCOMPARE(buffered.last(), QByteArray("1"));
+        QCOMPARE(endsOf(piece), buffered);
     }
 
     // A mapped file cut short while it is merged fails with a reason, and no

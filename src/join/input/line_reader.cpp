@@ -4,6 +4,9 @@
 #include "platform/signals/signal_policy.h"
 
 #include <sys/mman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +20,7 @@ LineReader::~LineReader() {
 }
 
 void LineReader::unmap() {
+    quickUpTo_ = 0;
     if (!mapped_) return;
     forgetOwnMapping(mapped_);
     ::munmap(const_cast<char*>(mapped_), size_t(end_));
@@ -149,9 +153,40 @@ bool LineReader::mappedStillWhole() {
 // reading goes on after the LF.
 inline void LineReader::lineUpTo(const char* data, qsizetype at, std::string_view& piece) {
     qsizetype stop = at;
-    if (stop > begin_ && data[stop - 1] == '\r') --stop;
+    lfFollows_ = !(stop > begin_ && data[stop - 1] == '\r');
+    stop -= lfFollows_ ? 0 : 1;
     piece = std::string_view(data + begin_, size_t(stop - begin_));
     begin_ = at + 1;
+}
+
+std::uint64_t LineReader::lineEndsIn(const char* block) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const auto* at = reinterpret_cast<const __m128i*>(block);
+    const auto bits = [&](int k) {
+        const __m128i same = _mm_cmpeq_epi8(_mm_load_si128(at + k), lf);
+        return std::uint64_t(unsigned(_mm_movemask_epi8(same)));
+    };
+    return bits(0) | bits(1) << 16 | bits(2) << 32 | bits(3) << 48;
+#else
+    std::uint64_t ends = 0;
+    for (int k = 0; k < kEndsBlock; ++k) ends |= std::uint64_t(block[k] == '\n') << k;
+    return ends;
+#endif
+}
+
+// Lines from here on are found through the mask of line ends while nothing
+// else is due: up to the next megabyte's progress, the next pages to let go,
+// and short of the file's last byte (its last line is found the long way);
+// not while a line's pieces are still to come.
+void LineReader::armQuickLines() {
+    quickUpTo_ = inLine_ ? 0
+                         : std::min({countedUpTo_ + kMappedPiece, letGoUpTo_ + 2 * kMappedPiece,
+                                     end_ - 1});
+    if (begin_ >= quickUpTo_) return;
+    // The mapping starts on a page, so no aligned block reaches past its last one.
+    endsBlock_ = begin_ & ~(kEndsBlock - 1);
+    lineEnds_ = lineEndsIn(mapped_ + endsBlock_) & (~std::uint64_t(0) << (begin_ - endsBlock_));
 }
 
 // Progress hears of each megabyte read, as it would of each block: before
@@ -186,15 +221,18 @@ bool LineReader::takeMapped(std::string_view& piece, bool& last, bool lineStart)
         piece = std::string_view(data + begin_, size_t(rest));
         begin_ = end_;
         last = true;
+        lfFollows_ = false;
     } else {  // a long line: a piece of it, all but a CR that may begin its CR LF
         qsizetype stop = begin_ + kMappedPiece;
         if (data[stop - 1] == '\r') --stop;
         piece = std::string_view(data + begin_, size_t(stop - begin_));
         begin_ = stop;
         last = false;
+        lfFollows_ = false;
     }
     inLine_ = !last;
     if (begin_ == end_ && countedUpTo_ != end_) tellRead();
+    armQuickLines();
     return true;
 }
 
@@ -249,6 +287,7 @@ bool LineReader::take(std::string_view& piece, bool& last, bool lineStart) {
             begin_ = end_;
             inLine_ = false;
             last = true;
+            lfFollows_ = false;
             return true;
         }
         // A long line or a full buffer: handed on, all but a CR at its end,
@@ -259,11 +298,12 @@ bool LineReader::take(std::string_view& piece, bool& last, bool lineStart) {
         begin_ = stop;
         inLine_ = true;
         last = false;
+        lfFollows_ = false;
         return true;
     }
 }
 
-bool LineReader::nextLine(std::string_view& piece, bool& last) {
+bool LineReader::nextLineThroughBlocks(std::string_view& piece, bool& last) {
     if (inLine_ && !skipRest()) return false;
     if (!(mapped_ ? takeMapped(piece, last, true) : take(piece, last, true))) return false;
     anyLine_ = true;
@@ -291,6 +331,7 @@ bool LineReader::rewind() {
     if (mapped_ || (discarded_ == 0 && !swapped_)) {
         begin_ = 0;
         letGoUpTo_ = 0;  // pages let go come back from the file as they are read
+        quickUpTo_ = 0;
         return true;
     }
     if (!input_.rewind()) return false;

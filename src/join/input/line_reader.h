@@ -2,8 +2,11 @@
 
 #include "join/input/join_input.h"
 #include "join/input/read_ahead.h"
+#include "platform/signals/signal_policy.h"
 
 #include <QString>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -37,7 +40,16 @@ class LineReader {
     // buffer holds (always its first 32 KiB or more). `last` tells whether the
     // line ends with this piece. Valid until the next call. False at the end
     // of the file or on a read error (error() is then set).
-    bool nextLine(std::string_view& piece, bool& last);
+    bool nextLine(std::string_view& piece, bool& last) {
+        if (nextMappedLine(piece)) {
+            last = true;
+            return true;
+        }
+        return nextLineThroughBlocks(piece, last);
+    }
+    // Whether the LF that ended the line just read stands right after it in
+    // memory (no CR before it): the line and its LF are then one span.
+    bool lfFollows() const { return lfFollows_; }
     // The next piece of a line whose last piece has not come yet.
     bool nextPiece(std::string_view& piece, bool& last);
     // Passes over the rest of the current line; false on a read error.
@@ -72,6 +84,33 @@ class LineReader {
     static constexpr qsizetype kMappedPiece = qsizetype(1) << 20;
 
   private:
+    bool nextLineThroughBlocks(std::string_view& piece, bool& last);
+    // A mapped file's next line found through the mask of its line ends; false
+    // where the line needs more than that (its end far ahead, progress to
+    // tell, pages to let go, a cut page) and is found the long way.
+    bool nextMappedLine(std::string_view& piece) {
+        if (begin_ >= quickUpTo_) return false;
+        std::uint64_t ends = lineEnds_;
+        qsizetype block = endsBlock_;
+        while (ends == 0) {
+            block += kEndsBlock;
+            if (block >= quickUpTo_) return false;
+            ends = lineEndsIn(mapped_ + block);
+        }
+        const qsizetype at = block + std::countr_zero(ends);
+        if (at >= quickUpTo_ || ownMappedPagesReplaced() != pagesReplacedSeen_) return false;
+        lineEnds_ = ends & (ends - 1);
+        endsBlock_ = block;
+        qsizetype stop = at;
+        lfFollows_ = !(stop > begin_ && mapped_[stop - 1] == '\r');
+        stop -= lfFollows_ ? 0 : 1;
+        piece = std::string_view(mapped_ + begin_, size_t(stop - begin_));
+        begin_ = at + 1;
+        return true;
+    }
+    void armQuickLines();
+    static constexpr qsizetype kEndsBlock = 64;
+    static std::uint64_t lineEndsIn(const char* block);
     bool fill();
     bool fillAhead();
     bool take(std::string_view& piece, bool& last, bool lineStart);
@@ -107,6 +146,12 @@ class LineReader {
     unsigned pagesReplacedSeen_ = 0;
     qint64 countedUpTo_ = 0;  // told as read
     qsizetype letGoUpTo_ = 0;  // pages before this were let go
+    // Lines before quickUpTo_ need nothing but their end found: the LFs of the
+    // 64-byte block at endsBlock_ not yet passed are the bits of lineEnds_.
+    qsizetype quickUpTo_ = 0;
+    qsizetype endsBlock_ = 0;
+    std::uint64_t lineEnds_ = 0;
+    bool lfFollows_ = false;
 };
 
 }  // namespace varrowby

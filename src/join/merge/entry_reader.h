@@ -27,7 +27,7 @@ class EntryReader {
   public:
     EntryReader(InputName name, QByteArray label, const QByteArray& lineEnd, RunControl& run)
         : name_(std::move(name)), label_(std::move(label)), lineEnd_(lineEnd), run_(run),
-          dimStamps_(run.request.color) {}
+          lfEnds_(lineEnd == "\n"), dimStamps_(run.request.color) {}
 
     const InputName& name() const { return name_; }
     QString error() const { return sortError_.isEmpty() ? reader_.error() : sortError_; }
@@ -262,6 +262,9 @@ class EntryReader {
     bool writeLine(Sink* sink, std::string_view piece, bool last, bool labelled = true) {
         if (!sink) return last || reader_.skipRest();
         if (labelled && !label_.isEmpty()) sink->append(label_);
+        // A line that ends in the LF it is written with goes out with it in one copy.
+        if (last && lfEnds_ && reader_.lfFollows())
+            return sink->append(piece.data(), qsizetype(piece.size()) + 1);
         sink->append(piece.data(), qsizetype(piece.size()));
         // The rest in a view of its own: `piece` then never has its address
         // taken and is read field by field, not copied whole through memory.
@@ -403,6 +406,7 @@ class EntryReader {
     LogInstant firstTime_;          // of the first entry
     std::optional<StampZone> zone_;
     std::int64_t shift_ = 0;
+    bool lfEnds_ = false;  // lines end in LF alone
     // Colour: the stamp of an entry's first line dimmed.
     bool dimStamps_ = false;
     std::size_t stampStart_ = 0, stampLength_ = 0;

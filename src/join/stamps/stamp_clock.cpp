@@ -159,7 +159,7 @@ LogInstant StampClock::instantAsWritten(std::string_view line) {
                                                          std::size_t& taken,
                                                          LogInstant& instant) const {
     const std::size_t n = secondText_.size();
-    if (text.size() <= n || std::memcmp(text.data(), secondText_.data(), n) != 0 ||
+    if (text.size() <= n || !stamps::sameBytes(text.data(), secondText_.data(), n) ||
         !stamps::isDigit(text[n]))
         return false;
     std::size_t at = n;
@@ -215,7 +215,7 @@ LogInstant StampClock::instantAsWritten(std::string_view line) {
                                                          std::size_t& taken,
                                                          LogInstant& instant) const {
     const std::size_t n = minuteText_.size();
-    if (text.size() < n + 2 || std::memcmp(text.data(), minuteText_.data(), n) != 0)
+    if (text.size() < n + 2 || !stamps::sameBytes(text.data(), minuteText_.data(), n))
         return false;
     const unsigned tens = static_cast<unsigned char>(text[n] - '0'),
                    ones = static_cast<unsigned char>(text[n + 1] - '0');
@@ -239,7 +239,7 @@ LogInstant StampClock::instantAsWritten(std::string_view line) {
     };
     if (!zoneText_.empty()) {
         if (text.size() < at + zoneText_.size() ||
-            std::memcmp(text.data() + at, zoneText_.data(), zoneText_.size()) != 0 ||
+            !stamps::sameBytes(text.data() + at, zoneText_.data(), zoneText_.size()) ||
             letterOrDigit(at + zoneText_.size()))
             return false;
     } else if (at < text.size()) {

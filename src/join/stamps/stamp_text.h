@@ -2,6 +2,8 @@
 
 #include "join/stamps/stamp_fields.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // Byte-level pieces the stamp readers share. Every reader is handed the text
@@ -19,6 +21,24 @@ inline bool isLetter(char c) {
 }
 inline bool charIs(std::string_view text, std::size_t at, char c) {
     return at < text.size() && text[at] == c;
+}
+
+// Whether `n` bytes at `a` and `b` are the same: a stamp's text against the
+// one before, inline, where a call to memcmp would cost more than the bytes.
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+    if (n < 8) {
+        for (std::size_t k = 0; k < n; ++k)
+            if (a[k] != b[k]) return false;
+        return true;
+    }
+    const auto word = [](const char* at) {
+        std::uint64_t value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    };
+    std::uint64_t differ = 0;
+    for (std::size_t k = 0; k + 8 < n; k += 8) differ |= word(a + k) ^ word(b + k);
+    return (differ | (word(a + n - 8) ^ word(b + n - 8))) == 0;  // the last 8 bytes, overlapping
 }
 
 // Exactly `count` digits at `at`: their value, or -1.
