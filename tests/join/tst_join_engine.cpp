@@ -255,7 +255,7 @@ class TestJoinEngine : public QObject {
         std::vector<std::vector<LogInstant>> streams(fileCount);
         std::vector<Entry> expected;
         for (int f = 0; f < files; ++f) {
-            std::int64_t seconds = random.bounded(5);
+            std::int64_t seconds = random.bounded(5) - 2;  // before 1970 too
             for (int i = 0, count = random.bounded(20); i < count; ++i) {
                 seconds += random.bounded(3);  // ties within and across files
                 const LogInstant time{seconds, std::int32_t(random.bounded(2)) * 500};

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace varrowby {
@@ -32,12 +31,19 @@ inline bool comesAfter(std::int64_t seconds, std::int32_t nanoseconds, size_t fi
 // finds the next winner with one comparison per level (a heap takes two).
 class EntryQueue {
   public:
-    explicit EntryQueue(size_t files) : sorted_(files <= 16) { entries_.reserve(files); }
+    explicit EntryQueue(size_t files) : sorted_(files <= 16) {
+        if (sorted_)
+            entries_.reserve(files);
+        else
+            leaves_.reserve(files);
+    }
 
-    // A file's first entry; all are put in before the winner is asked for.
+    // A file's first entry; all are put in, in the order of their files,
+    // before the winner is asked for.
     void put(std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
         if (!sorted_) {
-            entries_.push_back(Pending{{seconds, nanoseconds}, file});
+            leaves_.push_back(keyOf(seconds, nanoseconds, leaves_.size()));
+            files_.push_back(file);
             built_ = false;
             return;
         }
@@ -48,13 +54,15 @@ class EntryQueue {
     bool empty() const {
         if (sorted_) return entries_.empty();
         build();
-        return entries_.empty() || ended(winner_);
+        return leaves_.empty() || winner_.high == kEnded.high;
     }
     // The earliest entry and its file.
-    const Pending& winner() const {
+    Pending winner() const {
         if (sorted_) return entries_.back();
         build();
-        return entries_[winner_];
+        return Pending{{std::int64_t(winner_.high ^ kSignBit),
+                        std::int32_t(std::uint32_t(winner_.low >> 32) ^ 0x80000000u)},
+                       files_[leafOf(winner_)]};
     }
     // The winner's file has its next entry at this time: the file of the
     // earliest entry now.
@@ -63,9 +71,8 @@ class EntryQueue {
             moveIntoPlace(entries_.size() - 1, seconds, nanoseconds, entries_.back().file);
             return entries_.back().file;
         }
-        entries_[winner_].time = {seconds, nanoseconds};
-        replay();
-        return entries_[winner_].file;
+        replay(keyOf(seconds, nanoseconds, leafOf(winner_)));
+        return files_[leafOf(winner_)];
     }
     // The winner's file has no entry left.
     void removeWinner() {
@@ -73,14 +80,10 @@ class EntryQueue {
             entries_.pop_back();
             return;
         }
-        entries_[winner_].time = {kNone, kNoneNanoseconds};
-        replay();
+        replay(Key{kEnded.high, kEnded.low | leafOf(winner_)});
     }
 
   private:
-    static constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
-    static constexpr std::int32_t kNoneNanoseconds = std::numeric_limits<std::int32_t>::max();
-
     // In the sorted queue, from the free slot `at` on: the entries earlier
     // than this one move a slot toward the back, where the earliest stands.
     void moveIntoPlace(size_t at, std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
@@ -89,44 +92,59 @@ class EntryQueue {
         entries_[at] = Pending{{seconds, nanoseconds}, file};
     }
 
-    // The tournament: entries_ by leaf, losers_[p] the leaf that lost at
-    // node p (leaves stand at size..2*size-1, node p's parent at p/2).
-    bool ended(size_t leaf) const { return entries_[leaf].time.nanoseconds == kNoneNanoseconds; }
-    bool earlier(size_t a, size_t b) const {
-        const Pending& x = entries_[a];
-        const Pending& y = entries_[b];
-        return comesAfter(y.time.seconds, y.time.nanoseconds, y.file, x);
+    // An entry of the tournament as one number of 128 bits that orders as
+    // its time, then its leaf: the nodes hold their entries themselves, so
+    // the way up is read from one array at addresses known in advance.
+    struct Key {
+        std::uint64_t high;  // the seconds, their sign bit turned
+        std::uint64_t low;   // the nanoseconds (sign bit turned), then the leaf
+        bool operator<(const Key& other) const {
+            return high != other.high ? high < other.high : low < other.low;
+        }
+    };
+    static constexpr std::uint64_t kSignBit = std::uint64_t(1) << 63;
+    static constexpr Key kEnded{~std::uint64_t(0), ~std::uint64_t(0) << 32};
+    static Key keyOf(std::int64_t seconds, std::int32_t nanoseconds, size_t leaf) {
+        return Key{std::uint64_t(seconds) ^ kSignBit,
+                   std::uint64_t(std::uint32_t(nanoseconds) ^ 0x80000000u) << 32 |
+                       std::uint32_t(leaf)};
     }
-    // Played once all files are in: the first winner, and who lost where.
+    static size_t leafOf(const Key& key) { return size_t(std::uint32_t(key.low)); }
+
+    // Played once all files are in: the first winner, and who lost where
+    // (losers_[p] at node p; leaves stand at size..2*size-1, node p's parent
+    // at p/2).
     void build() const {
         if (built_) return;
         built_ = true;
-        const size_t size = entries_.size();
-        winner_ = 0;
-        if (size < 2) return;
-        losers_.assign(size, 0);
-        std::vector<size_t> winners(2 * size);
-        for (size_t leaf = 0; leaf < size; ++leaf) winners[size + leaf] = leaf;
+        const size_t size = leaves_.size();
+        if (size == 0) return;
+        losers_.assign(size, Key{});
+        std::vector<Key> winners(2 * size);
+        for (size_t leaf = 0; leaf < size; ++leaf) winners[size + leaf] = leaves_[leaf];
         for (size_t p = size - 1; p >= 1; --p) {
-            const size_t left = winners[2 * p], right = winners[2 * p + 1];
-            const bool leftWins = earlier(left, right);
+            const Key& left = winners[2 * p];
+            const Key& right = winners[2 * p + 1];
+            const bool leftWins = left < right;
             winners[p] = leftWins ? left : right;
             losers_[p] = leftWins ? right : left;
         }
-        winner_ = winners[1];
+        winner_ = size == 1 ? leaves_[0] : winners[1];
     }
-    // The winner's entry changed: it plays its way up again.
-    void replay() {
-        size_t playing = winner_;
-        for (size_t p = (entries_.size() + winner_) / 2; p >= 1; p /= 2)
-            if (earlier(losers_[p], playing)) std::swap(losers_[p], playing);
+    // The winner's file has a new entry: it plays its way up again from its leaf.
+    void replay(Key playing) {
+        const size_t size = leaves_.size();
+        for (size_t p = (size + leafOf(playing)) / 2; p >= 1; p /= 2)
+            if (losers_[p] < playing) std::swap(losers_[p], playing);
         winner_ = playing;
     }
 
     bool sorted_;
-    std::vector<Pending> entries_;  // sorted: the earliest last; else by leaf
-    mutable std::vector<size_t> losers_;
-    mutable size_t winner_ = 0;
+    std::vector<Pending> entries_;  // sorted: the earliest last
+    std::vector<Key> leaves_;       // the tournament's first entries
+    std::vector<size_t> files_;     // the file of each leaf
+    mutable std::vector<Key> losers_;
+    mutable Key winner_{};
     mutable bool built_ = false;
 };
 
