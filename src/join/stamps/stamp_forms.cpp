@@ -5,6 +5,8 @@
 
 namespace varrowby {
 
+const StampFields kBlankStampFields{};
+
 namespace {
 
 bool digit(char c) {

@@ -56,10 +56,15 @@ int startsInField(std::string_view line, std::size_t fieldStart, std::size_t* st
 // when it has no such place.
 std::size_t placeStart(std::string_view line, int field, int token);
 
+// Fields as before any reading. Copied from here rather than built in place,
+// where the compiler clears them with a string instruction whose start-up
+// costs more than most readings.
+extern const StampFields kBlankStampFields;
+
 // Reads a stamp with `read` in `line` from byte `start` on; the bytes taken.
 template <class Read>
 std::size_t readFrom(std::string_view line, std::size_t start, const Read& read, StampFields& f) {
-    f = StampFields{};
+    f = kBlankStampFields;
     if (start >= line.size()) return 0;
     f.before = start == 0 ? '\0' : line[start - 1];
     f.offsetInLine = start;

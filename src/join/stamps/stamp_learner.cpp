@@ -47,21 +47,21 @@ void StampLearner::offer(std::string_view line, qint64 bytes) {
         count(*c, fields);
         stamped = true;
     };
+    StampFields fields;  // what each reader found, cleared by readFrom()
     for (int form = 0; form < int(forms_.size()); ++form) {
         if (!forms_[size_t(form)].wholeLine) continue;
-        StampFields fields;
         if (const std::size_t taken = readFrom(line, 0, forms_[size_t(form)].read, fields))
             found({form, 0, 0}, taken, fields);
     }
     // The fields' starts in one pass over the line's head; within a field,
     // its starts after brackets and the like. What a stamp covers is not
     // looked at again.
-    std::size_t fields[kFieldsSearched];
-    const int fieldCount = fieldStarts(line, fields, kFieldsSearched, kBytesSearched);
+    std::size_t fieldAt[kFieldsSearched];
+    const int fieldCount = fieldStarts(line, fieldAt, kFieldsSearched, kBytesSearched);
     std::size_t covered = 0;
     for (int field = 0; field < fieldCount; ++field) {
         std::size_t starts[kStartsPerField];
-        const int startCount = startsInField(line, fields[field], starts, kStartsPerField);
+        const int startCount = startsInField(line, fieldAt[field], starts, kStartsPerField);
         for (int token = 0; token < startCount; ++token) {
             if (starts[token] < covered) continue;
             for (int form = 0; form < int(forms_.size()); ++form) {
@@ -71,10 +71,9 @@ void StampLearner::offer(std::string_view line, qint64 bytes) {
                     (token != 0 || !stamps::isDigit(line[starts[token]])))
                     continue;
                 if (use.mayStartWith && !use.mayStartWith(line[starts[token]])) continue;
-                StampFields read;
-                const std::size_t taken = readFrom(line, starts[token], use.read, read);
+                const std::size_t taken = readFrom(line, starts[token], use.read, fields);
                 if (!taken) continue;
-                found({form, field, token}, starts[token], read);
+                found({form, field, token}, starts[token], fields);
                 covered = std::max(covered, starts[token] + taken);
             }
         }

@@ -171,6 +171,7 @@ std::size_t readJsonStamp(std::string_view line, StampFields& f) {
 
 std::size_t readKeyValueStamp(std::string_view line, StampFields& f) {
     const std::string_view text = line.substr(0, std::min(line.size(), kLongestSearch));
+    if (text.find('=') == std::string_view::npos) return 0;  // no key: not looked at byte by byte
     std::size_t at = 0;
     // A date alone under a key of its own, waiting for its time under the next
     // such key: "date=2021-03-04 time=07:12:55".
