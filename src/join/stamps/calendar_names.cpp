@@ -1,7 +1,10 @@
 #include "join/stamps/calendar_names.h"
 
+#include "join/stamps/stamp_text.h"
+
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,31 +89,49 @@ std::size_t pastWord(std::string_view text, std::size_t at, std::size_t length) 
 
 namespace {
 
-// The names by their first letter (every one starts with an ASCII letter): a
-// word is compared with a handful, and most words with none.
+// The names by their first letter (every one starts with an ASCII letter),
+// with the lengths in bytes that they come in: a word is compared with a
+// handful, and most words with none.
+template <class Entry>
+struct Bucket {
+    std::vector<Entry> names;
+    std::uint32_t lengths = 0;  // bit n: a name of n bytes
+};
 template <class Entry, std::size_t N, class TextOf>
-std::array<std::vector<Entry>, 26> byFirstLetter(const Entry (&names)[N], const TextOf& textOf) {
-    std::array<std::vector<Entry>, 26> buckets;
-    for (const Entry& name : names) buckets[std::size_t(textOf(name)[0] - 'a')].push_back(name);
+std::array<Bucket<Entry>, 26> byFirstLetter(const Entry (&names)[N], const TextOf& textOf) {
+    std::array<Bucket<Entry>, 26> buckets;
+    for (const Entry& name : names) {
+        Bucket<Entry>& bucket = buckets[std::size_t(textOf(name)[0] - 'a')];
+        bucket.names.push_back(name);
+        bucket.lengths |= std::uint32_t(1) << textOf(name).size();
+    }
     return buckets;
 }
 
+// The bucket of the word at `at`, when one of its names is as long as the
+// word: nothing otherwise, before the word is copied to be compared.
 template <class Entry>
-const std::vector<Entry>* bucketOf(const std::array<std::vector<Entry>, 26>& buckets,
-                                   std::string_view word) {
-    const unsigned letter = static_cast<unsigned char>(word[0] - 'a');
-    return letter < 26 && !buckets[letter].empty() ? &buckets[letter] : nullptr;
+const std::vector<Entry>* bucketOf(const std::array<Bucket<Entry>, 26>& buckets,
+                                   std::string_view text, std::size_t at) {
+    if (at >= text.size()) return nullptr;
+    const unsigned letter = static_cast<unsigned char>((text[at] | 0x20) - 'a');
+    if (letter >= 26 || !stamps::isLetter(text[at]) || buckets[letter].lengths == 0)
+        return nullptr;
+    const Bucket<Entry>& bucket = buckets[letter];
+    std::size_t length = 1;
+    while (at + length < text.size() && wordByte(text[at + length]) && length <= 12) ++length;
+    return length <= 12 && (bucket.lengths >> length & 1) ? &bucket.names : nullptr;
 }
 
 }  // namespace
 
 int monthByName(std::string_view text, std::size_t& at) {
     static const auto months = byFirstLetter(kMonths, [](const Name& n) { return n.text; });
+    const std::vector<Name>* bucket = bucketOf(months, text, at);
+    if (!bucket) return 0;
     std::array<char, 12> buffer;
     const std::string_view word = lowerWord(text, at, buffer);
     if (word.size() < 3) return 0;
-    const std::vector<Name>* bucket = bucketOf(months, word);
-    if (!bucket) return 0;
     for (const Name& name : *bucket)
         if (name.text == word) {
             at = pastWord(text, at, word.size());
@@ -122,11 +143,12 @@ int monthByName(std::string_view text, std::size_t& at) {
 bool weekdayByName(std::string_view text, std::size_t& at) {
     static const auto weekdays =
         byFirstLetter(kWeekdays, [](std::string_view name) { return name; });
+    const std::vector<std::string_view>* bucket = bucketOf(weekdays, text, at);
+    if (!bucket) return false;
     std::array<char, 12> buffer;
     const std::string_view word = lowerWord(text, at, buffer);
-    if (word.size() < 2) return false;
-    const std::vector<std::string_view>* bucket = bucketOf(weekdays, word);
-    if (!bucket || std::find(bucket->begin(), bucket->end(), word) == bucket->end()) return false;
+    if (word.size() < 2 || std::find(bucket->begin(), bucket->end(), word) == bucket->end())
+        return false;
     at = pastWord(text, at, word.size());
     return true;
 }

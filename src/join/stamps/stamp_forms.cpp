@@ -3,6 +3,8 @@
 #include "join/stamps/readers.h"
 #include "join/stamps/stamp_text.h"
 
+#include <array>
+
 namespace varrowby {
 
 const StampFields kBlankStampFields{};
@@ -39,21 +41,22 @@ const std::vector<StampFormInUse>& builtInStampForms() {
 
 namespace {
 
-bool isAlnum(char c) {
-    return stamps::isDigit(c) || stamps::isLetter(c);
-}
-
-// A stamp may start after these, inside a field: "[2026", "(1765", "\"2026",
-// "::2026", "<W>2026", "|2026", "@4000". Not after "=" or "/" or "-": a date
-// glued to a word ("id=2026-12-13", "/var/2026") is message text.
-bool opensStamp(char c) {
-    switch (c) {
-        case '[': case '(': case '<': case '>': case '"': case '\'': case ':': case ',':
-        case '|': case '{': case ';':
-            return true;
-        default:
-            return false;
-    }
+// What a byte is to the search for starts, looked up rather than worked out
+// byte by byte: blank, digit, letter, or a byte a stamp may start after
+// inside a field: "[2026", "(1765", "\"2026", "::2026", "<W>2026", "|2026",
+// "@4000". Not after "=" or "/" or "-": a date glued to a word
+// ("id=2026-12-13", "/var/2026") is message text.
+enum ByteClass : unsigned char { kBlank = 1, kDigit = 2, kLetter = 4, kOpensStamp = 8 };
+constexpr std::array<unsigned char, 256> kByteClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    classes[' '] = classes['\t'] = kBlank;
+    for (int c = '0'; c <= '9'; ++c) classes[size_t(c)] = kDigit;
+    for (int c = 'A'; c <= 'Z'; ++c) classes[size_t(c)] = classes[size_t(c - 'A' + 'a')] = kLetter;
+    for (const char c : std::string_view("[(<>\"':,|{;")) classes[size_t(c)] = kOpensStamp;
+    return classes;
+}();
+unsigned char classOf(char c) {
+    return kByteClasses[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
@@ -62,15 +65,23 @@ int startsInField(std::string_view line, std::size_t fieldStart, std::size_t* st
     if (most <= 0 || fieldStart >= line.size()) return 0;
     int found = 0;
     starts[found++] = fieldStart;
-    for (std::size_t p = fieldStart + 1; p < line.size() && found < most; ++p) {
-        const char c = line[p];
-        if (stamps::isBlank(c)) break;
-        if (!isAlnum(c)) continue;
-        const char b = line[p - 1];
-        // "E1213": a level letter glued to month and day.
-        const bool levelLetter =
-            p == fieldStart + 1 && stamps::isLetter(b) && stamps::isDigit(c);
-        if ((opensStamp(b)) || levelLetter) starts[found++] = p;
+    unsigned before = classOf(line[fieldStart]);
+    for (std::size_t p = fieldStart + 1; p < line.size() && found < most;) {
+        const unsigned here = classOf(line[p]);
+        if (here & kBlank) break;
+        if (!(here & (kDigit | kLetter))) {
+            before = here;
+            ++p;
+            continue;
+        }
+        // After an opening byte; or "E1213": a level letter glued to month and day.
+        if ((before & kOpensStamp) ||
+            (p == fieldStart + 1 && (before & kLetter) && (here & kDigit)))
+            starts[found++] = p;
+        // The rest of the word or number starts nothing: on to the byte after it.
+        for (++p; p < line.size() && (classOf(line[p]) & (kDigit | kLetter)); ++p) {
+        }
+        before = here;  // a letter or digit, as the byte before p is
     }
     return found;
 }
@@ -79,8 +90,8 @@ int fieldStarts(std::string_view line, std::size_t* starts, int most, std::size_
     int found = 0;
     for (std::size_t at = 0; found < most && at < line.size() && at < within;) {
         starts[found++] = at;
-        while (at < line.size() && !stamps::isBlank(line[at])) ++at;
-        while (at < line.size() && stamps::isBlank(line[at])) ++at;
+        while (at < line.size() && !(classOf(line[at]) & kBlank)) ++at;
+        while (at < line.size() && (classOf(line[at]) & kBlank)) ++at;
     }
     return found;
 }

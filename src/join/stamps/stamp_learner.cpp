@@ -4,6 +4,7 @@
 #include "join/stamps/stamp_text.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace varrowby {
 
@@ -64,17 +65,21 @@ void StampLearner::offer(std::string_view line, qint64 bytes) {
         const int startCount = startsInField(line, fieldAt[field], starts, kStartsPerField);
         for (int token = 0; token < startCount; ++token) {
             if (starts[token] < covered) continue;
-            for (int form = 0; form < int(forms_.size()); ++form) {
+            const char first = line[starts[token]];
+            const bool fieldOfDigits = token == 0 && stamps::isDigit(first);
+            const auto tryForm = [&](int form) {
                 const StampFormInUse& use = forms_[size_t(form)];
-                if (use.wholeLine) continue;
-                if (use.digitFieldOnly &&
-                    (token != 0 || !stamps::isDigit(line[starts[token]])))
-                    continue;
-                if (use.mayStartWith && !use.mayStartWith(line[starts[token]])) continue;
+                if (use.digitFieldOnly && !fieldOfDigits) return;
                 const std::size_t taken = readFrom(line, starts[token], use.read, fields);
-                if (!taken) continue;
+                if (!taken) return;
                 found({form, field, token}, starts[token], fields);
                 covered = std::max(covered, starts[token] + taken);
+            };
+            for (std::uint64_t tried = formsStartingWith(first); tried != 0; tried &= tried - 1)
+                tryForm(std::countr_zero(tried));
+            for (int form = kFormsByByte; form < int(forms_.size()); ++form) {
+                const StampFormInUse& use = forms_[size_t(form)];
+                if (!use.wholeLine && (!use.mayStartWith || use.mayStartWith(first))) tryForm(form);
             }
         }
     }
@@ -86,6 +91,18 @@ void StampLearner::offer(std::string_view line, qint64 bytes) {
             bytesSinceStamp_ = bytes;
         }
     }
+}
+
+void StampLearner::learnFormsStartingWith(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    byteSeen_[byte / 64] |= std::uint64_t(1) << (byte % 64);
+    std::uint64_t forms = 0;
+    for (int form = 0; form < int(forms_.size()) && form < kFormsByByte; ++form) {
+        const StampFormInUse& use = forms_[size_t(form)];
+        if (!use.wholeLine && (!use.mayStartWith || use.mayStartWith(c)))
+            forms |= std::uint64_t(1) << form;
+    }
+    formsByByte_[byte] = forms;
 }
 
 void StampLearner::count(Candidate& c, const StampFields& fields) {

@@ -4,6 +4,8 @@
 #include "join/stamps/stamp_forms.h"
 
 #include <QtGlobal>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -87,7 +89,20 @@ class StampLearner {
     void count(Candidate& c, const StampFields& fields);
     std::int64_t roughSeconds(Candidate& c, const StampFields& fields) const;
 
+    // The forms that may start with a byte, by bit, worked out once per byte
+    // seen: a line's every start is tried only with those. Forms after the
+    // first kFormsByByte are tried at every start, as they come.
+    static constexpr int kFormsByByte = 64;
+    std::uint64_t formsStartingWith(char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!(byteSeen_[byte / 64] >> (byte % 64) & 1)) learnFormsStartingWith(c);
+        return formsByByte_[byte];
+    }
+    void learnFormsStartingWith(char c);
+
     const std::vector<StampFormInUse>& forms_;
+    std::array<std::uint64_t, 256> formsByByte_;
+    std::array<std::uint64_t, 4> byteSeen_{};
     std::vector<Candidate> candidates_;
     bool stampSeen_ = false;
     int linesSinceStamp_ = 0;
