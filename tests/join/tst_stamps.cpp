@@ -1,5 +1,6 @@
 #include "join/stamps/stamp_clock.h"
 #include "join/stamps/stamp_learner.h"
+#include "join/stamps/stamp_text.h"
 #include "join/stamps/time_bound.h"
 #include "join/stamps/time_pattern.h"
 #include "support/test_main.h"
@@ -634,6 +635,21 @@ class TestStamps : public QObject {
         QString error;
         QVERIFY(!TimePattern::compile(pattern.toStdString(), error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // A stamp's text is compared with the one before in words and halves of
+    // them, overlapping: a difference in any byte of any length is seen.
+    void sameBytesEveryLength() {
+        const QByteArray text = "2026-12-13T10:05:01.123Z worker";
+        for (int n = 0; n <= 24; ++n) {
+            QVERIFY(stamps::sameBytes(text.constData(), QByteArray(text).constData(), size_t(n)));
+            for (int at = 0; at < n; ++at) {
+                QByteArray other = text;
+                other[at] = char(other[at] ^ 0x20);
+                QVERIFY2(!stamps::sameBytes(text.constData(), other.constData(), size_t(n)),
+                         qPrintable(QStringLiteral("%1 bytes, at %2").arg(n).arg(at)));
+            }
+        }
     }
 };
 

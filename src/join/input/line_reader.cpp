@@ -4,9 +4,6 @@
 #include "platform/signals/signal_policy.h"
 
 #include <sys/mman.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -157,22 +154,6 @@ inline void LineReader::lineUpTo(const char* data, qsizetype at, std::string_vie
     stop -= lfFollows_ ? 0 : 1;
     piece = std::string_view(data + begin_, size_t(stop - begin_));
     begin_ = at + 1;
-}
-
-std::uint64_t LineReader::lineEndsIn(const char* block) {
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
-    const auto* at = reinterpret_cast<const __m128i*>(block);
-    const auto bits = [&](int k) {
-        const __m128i same = _mm_cmpeq_epi8(_mm_load_si128(at + k), lf);
-        return std::uint64_t(unsigned(_mm_movemask_epi8(same)));
-    };
-    return bits(0) | bits(1) << 16 | bits(2) << 32 | bits(3) << 48;
-#else
-    std::uint64_t ends = 0;
-    for (int k = 0; k < kEndsBlock; ++k) ends |= std::uint64_t(block[k] == '\n') << k;
-    return ends;
-#endif
 }
 
 // Lines from here on are found through the mask of line ends while nothing

@@ -5,6 +5,9 @@
 #include "platform/signals/signal_policy.h"
 
 #include <QString>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -110,7 +113,22 @@ class LineReader {
     }
     void armQuickLines();
     static constexpr qsizetype kEndsBlock = 64;
-    static std::uint64_t lineEndsIn(const char* block);
+    // The LFs of the aligned 64-byte block, by bit.
+    static std::uint64_t lineEndsIn(const char* block) {
+#if defined(__SSE2__)
+        const __m128i lf = _mm_set1_epi8('\n');
+        const auto* at = reinterpret_cast<const __m128i*>(block);
+        const auto bits = [&](int k) {
+            const __m128i same = _mm_cmpeq_epi8(_mm_load_si128(at + k), lf);
+            return std::uint64_t(unsigned(_mm_movemask_epi8(same)));
+        };
+        return bits(0) | bits(1) << 16 | bits(2) << 32 | bits(3) << 48;
+#else
+        std::uint64_t ends = 0;
+        for (int k = 0; k < kEndsBlock; ++k) ends |= std::uint64_t(block[k] == '\n') << k;
+        return ends;
+#endif
+    }
     bool fill();
     bool fillAhead();
     bool take(std::string_view& piece, bool& last, bool lineStart);

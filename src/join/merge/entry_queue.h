@@ -14,51 +14,32 @@ struct Pending {
     size_t file;
 };
 
-// Whether an entry of `file` at `time` comes after `other`. Its parts are
-// taken one by one: an instant just written is not read back whole, which
-// would wait for the writes to land (a store-forwarding stall per entry).
-inline bool comesAfter(std::int64_t seconds, std::int32_t nanoseconds, size_t file,
-                       const Pending& other) {
-    if (seconds != other.time.seconds) return seconds > other.time.seconds;
-    if (nanoseconds != other.time.nanoseconds) return nanoseconds > other.time.nanoseconds;
-    return file > other.file;
-}
-
 // The files' next entries, the earliest (the winner) first. Every file is put
 // in once (put()); then the winner's file gives its next entry in its place
-// (replaceWinner()) or has none left (removeWinner()). A few are kept in
-// order by moving one entry into place; many in a tournament of losers, which
-// finds the next winner with one comparison per level (a heap takes two).
+// (replaceWinner()) or has none left (removeWinner()). They play a
+// tournament of losers, which finds the next winner with one comparison per
+// level (a heap takes two); with four files that is two, where keeping them
+// in order took three and moved them.
 class EntryQueue {
   public:
-    explicit EntryQueue(size_t files) : sorted_(files <= 16) {
-        if (sorted_)
-            entries_.reserve(files);
-        else
-            leaves_.reserve(files);
+    explicit EntryQueue(size_t files) {
+        leaves_.reserve(files);
+        files_.reserve(files);
     }
 
     // A file's first entry; all are put in, in the order of their files,
     // before the winner is asked for.
     void put(std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
-        if (!sorted_) {
-            leaves_.push_back(keyOf(seconds, nanoseconds, leaves_.size()));
-            files_.push_back(file);
-            built_ = false;
-            return;
-        }
-        // Moved into place from the back, where the earliest stands.
-        entries_.push_back(Pending{});
-        moveIntoPlace(entries_.size() - 1, seconds, nanoseconds, file);
+        leaves_.push_back(keyOf(seconds, nanoseconds, leaves_.size()));
+        files_.push_back(file);
+        built_ = false;
     }
     bool empty() const {
-        if (sorted_) return entries_.empty();
         build();
         return leaves_.empty() || winner_.high == kEnded.high;
     }
     // The earliest entry and its file.
     Pending winner() const {
-        if (sorted_) return entries_.back();
         build();
         return Pending{{std::int64_t(winner_.high ^ kSignBit),
                         std::int32_t(std::uint32_t(winner_.low >> 32) ^ 0x80000000u)},
@@ -67,31 +48,15 @@ class EntryQueue {
     // The winner's file has its next entry at this time: the file of the
     // earliest entry now.
     size_t replaceWinner(std::int64_t seconds, std::int32_t nanoseconds) {
-        if (sorted_) {
-            moveIntoPlace(entries_.size() - 1, seconds, nanoseconds, entries_.back().file);
-            return entries_.back().file;
-        }
         replay(keyOf(seconds, nanoseconds, leafOf(winner_)));
         return files_[leafOf(winner_)];
     }
     // The winner's file has no entry left.
     void removeWinner() {
-        if (sorted_) {
-            entries_.pop_back();
-            return;
-        }
         replay(Key{kEnded.high, kEnded.low | leafOf(winner_)});
     }
 
   private:
-    // In the sorted queue, from the free slot `at` on: the entries earlier
-    // than this one move a slot toward the back, where the earliest stands.
-    void moveIntoPlace(size_t at, std::int64_t seconds, std::int32_t nanoseconds, size_t file) {
-        for (; at > 0 && comesAfter(seconds, nanoseconds, file, entries_[at - 1]); --at)
-            entries_[at] = entries_[at - 1];
-        entries_[at] = Pending{{seconds, nanoseconds}, file};
-    }
-
     // An entry of the tournament as one number of 128 bits that orders as
     // its time, then its leaf: the nodes hold their entries themselves, so
     // the way up is read from one array at addresses known in advance.
@@ -139,10 +104,8 @@ class EntryQueue {
         winner_ = playing;
     }
 
-    bool sorted_;
-    std::vector<Pending> entries_;  // sorted: the earliest last
-    std::vector<Key> leaves_;       // the tournament's first entries
-    std::vector<size_t> files_;     // the file of each leaf
+    std::vector<Key> leaves_;    // the tournament's first entries
+    std::vector<size_t> files_;  // the file of each leaf
     mutable std::vector<Key> losers_;
     mutable Key winner_{};
     mutable bool built_ = false;

@@ -154,6 +154,26 @@ LogInstant StampClock::instantAsWritten(std::string_view line) {
     return instant;
 }
 
+// One of the words known to be no zone stands whole at `at` (neither a letter
+// nor a digit follows it). The one found last is tried first: a log's lines
+// mostly carry the level of the line before.
+[[gnu::always_inline]] inline bool StampClock::followedByWordNotZone(std::string_view text,
+                                                                    std::size_t at) const {
+    const auto standsAt = [&](const std::string& word) {
+        const std::size_t end = at + word.size();
+        return end <= text.size() && stamps::sameBytes(text.data() + at, word.data(), word.size()) &&
+               (end == text.size() || !(stamps::isLetter(text[end]) || stamps::isDigit(text[end])));
+    };
+    if (lastWordNotZone_ < wordsNotZones_.size() && standsAt(wordsNotZones_[lastWordNotZone_]))
+        return true;
+    for (std::size_t k = 0; k < wordsNotZones_.size(); ++k)
+        if (k != lastWordNotZone_ && standsAt(wordsNotZones_[k])) {
+            lastWordNotZone_ = k;
+            return true;
+        }
+    return false;
+}
+
 // A count of the same second as the one before: only the fraction to read.
 [[gnu::always_inline]] inline bool StampClock::sameSecond(std::string_view text,
                                                          std::size_t& taken,
@@ -258,18 +278,6 @@ LogInstant StampClock::instantAsWritten(std::string_view line) {
     taken = form_.wholeLine ? 0 : at + zoneText_.size();
     instant = {minuteSeconds_ + second, nanoseconds};
     return true;
-}
-
-// One of the words known to be no zone stands whole at `at` (neither a letter
-// nor a digit follows it).
-bool StampClock::followedByWordNotZone(std::string_view text, std::size_t at) const {
-    for (const std::string& word : wordsNotZones_) {
-        const std::size_t end = at + word.size();
-        if (end <= text.size() && std::memcmp(text.data() + at, word.data(), word.size()) == 0 &&
-            (end == text.size() || !(stamps::isLetter(text[end]) || stamps::isDigit(text[end]))))
-            return true;
-    }
-    return false;
 }
 
 void StampClock::rememberText(std::string_view text, std::size_t taken) {

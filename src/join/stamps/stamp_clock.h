@@ -135,6 +135,7 @@ class StampClock {
     std::int64_t minuteSeconds_ = 0;
     std::string zoneText_;  // as written after the seconds and fraction
     std::vector<std::string> wordsNotZones_;
+    mutable std::size_t lastWordNotZone_ = 0;  // the one found last
     // A count of seconds: its text up to the fraction, and the byte after the
     // fraction (the line's end: none).
     std::string secondText_;

@@ -26,10 +26,17 @@ inline bool charIs(std::string_view text, std::size_t at, char c) {
 // Whether `n` bytes at `a` and `b` are the same: a stamp's text against the
 // one before, inline, where a call to memcmp would cost more than the bytes.
 inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+    // Shorter than a word: two loads of half as much, overlapping.
+    const auto same = [&]<class Part>(Part) {
+        Part x[2], y[2];
+        std::memcpy(&x[0], a, sizeof(Part)), std::memcpy(&x[1], a + n - sizeof(Part), sizeof(Part));
+        std::memcpy(&y[0], b, sizeof(Part)), std::memcpy(&y[1], b + n - sizeof(Part), sizeof(Part));
+        return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
+    };
     if (n < 8) {
-        for (std::size_t k = 0; k < n; ++k)
-            if (a[k] != b[k]) return false;
-        return true;
+        if (n >= 4) return same(std::uint32_t{});
+        if (n >= 2) return same(std::uint16_t{});
+        return n == 0 || *a == *b;
     }
     const auto word = [](const char* at) {
         std::uint64_t value;
@@ -60,6 +67,15 @@ int someDigits(std::string_view text, std::size_t& at, std::size_t least, std::s
 inline std::int32_t fractionNanoseconds(std::string_view text, std::size_t& at, int& digitCount) {
     static constexpr std::int32_t kScale[] = {100000000, 10000000, 1000000, 100000, 10000,
                                               1000,      100,      10,      1};
+    // Milliseconds, as most logs write them, without a branch per digit.
+    if (text.size() - at >= 3 && isDigit(text[at]) && isDigit(text[at + 1]) &&
+        isDigit(text[at + 2]) && (text.size() - at == 3 || !isDigit(text[at + 3]))) {
+        const std::int32_t value =
+            ((text[at] - '0') * 100 + (text[at + 1] - '0') * 10 + (text[at + 2] - '0')) * 1000000;
+        at += 3;
+        digitCount = 3;
+        return value;
+    }
     int count = 0;
     std::int32_t value = 0;
     for (; at < text.size() && isDigit(text[at]); ++at, ++count)
