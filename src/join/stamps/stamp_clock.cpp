@@ -154,20 +154,24 @@ LogInstant StampClock::instantAsWritten(std::string_view line) {
     return instant;
 }
 
+// `word` stands whole at `at`: neither a letter nor a digit follows it.
+[[gnu::always_inline]] inline bool wordStandsAt(std::string_view text, std::size_t at,
+                                                std::string_view word) {
+    const std::size_t end = at + word.size();
+    return end <= text.size() && stamps::sameBytes(text.data() + at, word.data(), word.size()) &&
+           (end == text.size() || !(stamps::isLetter(text[end]) || stamps::isDigit(text[end])));
+}
+
 // One of the words known to be no zone stands whole at `at` (neither a letter
 // nor a digit follows it). The one found last is tried first: a log's lines
 // mostly carry the level of the line before.
 [[gnu::always_inline]] inline bool StampClock::followedByWordNotZone(std::string_view text,
                                                                     std::size_t at) const {
-    const auto standsAt = [&](const std::string& word) {
-        const std::size_t end = at + word.size();
-        return end <= text.size() && stamps::sameBytes(text.data() + at, word.data(), word.size()) &&
-               (end == text.size() || !(stamps::isLetter(text[end]) || stamps::isDigit(text[end])));
-    };
-    if (lastWordNotZone_ < wordsNotZones_.size() && standsAt(wordsNotZones_[lastWordNotZone_]))
+    if (lastWordNotZone_ < wordsNotZones_.size() &&
+        wordStandsAt(text, at, wordsNotZones_[lastWordNotZone_]))
         return true;
     for (std::size_t k = 0; k < wordsNotZones_.size(); ++k)
-        if (k != lastWordNotZone_ && standsAt(wordsNotZones_[k])) {
+        if (k != lastWordNotZone_ && wordStandsAt(text, at, wordsNotZones_[k])) {
             lastWordNotZone_ = k;
             return true;
         }

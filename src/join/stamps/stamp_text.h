@@ -25,7 +25,7 @@ inline bool charIs(std::string_view text, std::size_t at, char c) {
 
 // Whether `n` bytes at `a` and `b` are the same: a stamp's text against the
 // one before, inline, where a call to memcmp would cost more than the bytes.
-inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+[[gnu::always_inline]] inline bool sameBytes(const char* a, const char* b, std::size_t n) {
     // Shorter than a word: two loads of half as much, overlapping.
     const auto same = [&]<class Part>(Part) {
         Part x[2], y[2];
