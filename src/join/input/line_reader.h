@@ -99,6 +99,9 @@ class LineReader {
             block += kEndsBlock;
             if (block >= quickUpTo_) return false;
             ends = lineEndsIn(mapped_ + block);
+            // Asked for ahead while this block's lines are worked on (a
+            // prefetch never faults, past the file's end neither).
+            __builtin_prefetch(mapped_ + block + 2048);
         }
         const qsizetype at = block + std::countr_zero(ends);
         if (at >= quickUpTo_ || ownMappedPagesReplaced() != pagesReplacedSeen_) return false;
