@@ -25,7 +25,8 @@ print_ratio() {
 # make_set <folder> <files> <bytes per file> <shape>: files whose k-th lines
 # interleave in list order. Shapes: iso (about 100-byte lines), unix (with
 # microseconds), syslog, web (a web server's access log), json (JSON lines),
-# short (20-byte lines), long (2 MB lines), entries (1 to 256 lines each).
+# short (20-byte lines), mid (20 KB lines), long (2 MB lines), entries (1 to
+# 256 lines each).
 make_set() {
     local dir="$1" files="$2" bytes="$3" shape="$4"
     [ -f "$dir/.complete" ] && return
@@ -56,6 +57,7 @@ make_set() {
                 else {
                     line = sprintf("2026-12-13T%02d:%02d:%02d.%03dZ worker-%03d handled request %09d in %4d ms ok", int(s / 3600000) % 24, int(s / 60000) % 60, int(s / 1000) % 60, s % 1000, s % 512, s, s % 9973)
                     if (shape == "long") line = line " " substr(pad, 1, 2000000)
+                    if (shape == "mid") line = line " " substr(pad, 1, 20000)
                     if (shape == "entries") for (j = 0; j < s % 256; j++) line = line "\n    at frame " j " of request " s
                 }
                 print line > name; written += length(line) + 1

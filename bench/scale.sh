@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The engine as the work changes shape: the merge by time against
-# LC_ALL=C sort -m -s -k1,1 at 4 to 4,096 files, with 20-byte and 2 MB lines,
-# with entries of 1 to 256 lines, and with Unix-time and syslog stamps against
-# the same lines stamped ISO; the horizontal join against paste -d, at 64 and
+# LC_ALL=C sort -m -s -k1,1 at 4 to 4,096 files (of 97 KB, and of 49 KB), with
+# 20-byte, 20 KB and 2 MB lines, with entries of 1 to 256 lines, and with
+# Unix-time and syslog stamps against the same lines stamped ISO; the horizontal join against paste -d, at 64 and
 # 512 files; the first byte of a syslog merge; peak memory. About 400 MB per
 # set, inputs in the page cache, outputs to /dev/null, each ratio from one
 # hyperfine run of the pair.
@@ -21,7 +21,9 @@ ratio() {  # <label> <peer command> <varrowby command> <bar>
 for files in 4 64 512 4096; do
     make_set "iso-$files" "$files" $((400000000 / files)) iso
 done
+make_set iso-4096-small 4096 50000 iso  # 49 KB each, 200 MB in all
 make_set short-4 4 100000000 short
+make_set mid-4 4 100000000 mid
 make_set long-4 4 100000000 long
 make_set entries-4 4 100000000 entries
 make_set unix-4 4 100000000 unix
@@ -40,8 +42,12 @@ for files in 4 64 512 4096; do
     ratio "merge, $files files vs sort -m" "sort -m -s -k1,1 iso-$files/f*.log > /dev/null" \
         "$VARROWBY --join=time iso-$files/f*.log > /dev/null" "<= 0.8"
 done
+ratio "merge, 4096 files of 49 KB vs sort -m" "sort -m -s -k1,1 iso-4096-small/f*.log > /dev/null" \
+    "$VARROWBY --join=time iso-4096-small/f*.log > /dev/null" "<= 0.8"
 ratio "merge, 20-byte lines vs sort -m" "sort -m -s -k1,1 short-4/f*.log > /dev/null" \
     "$VARROWBY --join=time short-4/f*.log > /dev/null" "<= 0.8"
+ratio "merge, 20 KB lines vs sort -m" "sort -m -s -k1,1 mid-4/f*.log > /dev/null" \
+    "$VARROWBY --join=time mid-4/f*.log > /dev/null" "<= 1.0"
 ratio "merge, 2 MB lines vs sort -m" "sort -m -s -k1,1 long-4/f*.log > /dev/null" \
     "$VARROWBY --join=time long-4/f*.log > /dev/null" "<= 1.0"
 # The common case: stamps without a zone, read in local time, at the cost of
