@@ -89,15 +89,16 @@ class LineReader {
   private:
     bool nextLineThroughBlocks(std::string_view& piece, bool& last);
     // A mapped file's next line found through the mask of its line ends; false
-    // where the line needs more than that (its end far ahead, progress to
-    // tell, pages to let go, a cut page) and is found the long way.
+    // where the line needs more than that (its end kQuickReach or more ahead,
+    // progress to tell, pages to let go, a cut page) and is found the long way.
     bool nextMappedLine(std::string_view& piece) {
         if (begin_ >= quickUpTo_) return false;
         std::uint64_t ends = lineEnds_;
         qsizetype block = endsBlock_;
         while (ends == 0) {
             block += kEndsBlock;
-            if (block >= quickUpTo_) return false;
+            // A long line's end is searched for by memchr, faster over many blocks.
+            if (block >= quickUpTo_ || block - begin_ >= kQuickReach) return false;
             ends = lineEndsIn(mapped_ + block);
             // Asked for ahead while this block's lines are worked on (a
             // prefetch never faults, past the file's end neither).
@@ -116,6 +117,7 @@ class LineReader {
     }
     void armQuickLines();
     static constexpr qsizetype kEndsBlock = 64;
+    static constexpr qsizetype kQuickReach = 512;
     // The LFs of the aligned 64-byte block, by bit.
     static std::uint64_t lineEndsIn(const char* block) {
 #if defined(__SSE2__)
