@@ -61,12 +61,15 @@ unsigned char classOf(char c) {
 
 }  // namespace
 
-int startsInField(std::string_view line, std::size_t fieldStart, std::size_t* starts, int most) {
+int startsInField(std::string_view line, std::size_t fieldStart, std::size_t* starts, int most,
+                  std::size_t* next) {
+    if (next) *next = line.size();
     if (most <= 0 || fieldStart >= line.size()) return 0;
     int found = 0;
     starts[found++] = fieldStart;
     unsigned before = classOf(line[fieldStart]);
-    for (std::size_t p = fieldStart + 1; p < line.size() && found < most;) {
+    std::size_t p = fieldStart + 1;
+    while (p < line.size() && found < most) {
         const unsigned here = classOf(line[p]);
         if (here & kBlank) break;
         if (!(here & (kDigit | kLetter))) {
@@ -83,15 +86,11 @@ int startsInField(std::string_view line, std::size_t fieldStart, std::size_t* st
         }
         before = here;  // a letter or digit, as the byte before p is
     }
-    return found;
-}
-
-int fieldStarts(std::string_view line, std::size_t* starts, int most, std::size_t within) {
-    int found = 0;
-    for (std::size_t at = 0; found < most && at < line.size() && at < within;) {
-        starts[found++] = at;
-        while (at < line.size() && !(classOf(line[at]) & kBlank)) ++at;
-        while (at < line.size() && (classOf(line[at]) & kBlank)) ++at;
+    if (next) {  // past the rest of the field and the blanks after it
+        if (classOf(line[fieldStart]) & kBlank) p = fieldStart;  // a line's leading blanks
+        while (p < line.size() && !(classOf(line[p]) & kBlank)) ++p;
+        while (p < line.size() && (classOf(line[p]) & kBlank)) ++p;
+        *next = p;
     }
     return found;
 }

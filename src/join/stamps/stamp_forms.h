@@ -49,8 +49,11 @@ struct StampPlace {
 // At most this many starts are looked at in one field.
 constexpr int kStartsPerField = 8;
 
-// The starts in the field that begins at `fieldStart`: at most `most`; how many.
-int startsInField(std::string_view line, std::size_t fieldStart, std::size_t* starts, int most);
+// The starts in the field that begins at `fieldStart`: at most `most`; how
+// many. Where `next` is given, the start of the field after it (the line's
+// size when none follows).
+int startsInField(std::string_view line, std::size_t fieldStart, std::size_t* starts, int most,
+                  std::size_t* next = nullptr);
 
 // The byte where place (`field`, `token`) of the line starts; the line's size
 // when it has no such place.
@@ -70,9 +73,5 @@ std::size_t readFrom(std::string_view line, std::size_t start, const Read& read,
     f.offsetInLine = start;
     return read(line.substr(start), f);
 }
-
-// The starts of a line's first fields, found in one pass: at most `most`,
-// none at or beyond `within` bytes; how many were found.
-int fieldStarts(std::string_view line, std::size_t* starts, int most, std::size_t within);
 
 }  // namespace varrowby

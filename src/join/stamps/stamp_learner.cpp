@@ -54,15 +54,17 @@ void StampLearner::offer(std::string_view line, qint64 bytes) {
         if (const std::size_t taken = readFrom(line, 0, forms_[size_t(form)].read, fields))
             found({form, 0, 0}, taken, fields);
     }
-    // The fields' starts in one pass over the line's head; within a field,
-    // its starts after brackets and the like. What a stamp covers is not
-    // looked at again.
-    std::size_t fieldAt[kFieldsSearched];
-    const int fieldCount = fieldStarts(line, fieldAt, kFieldsSearched, kBytesSearched);
+    // The first fields that start in the line's head, and within a field its
+    // starts after brackets and the like, in one pass. What a stamp covers is
+    // not looked at again.
     std::size_t covered = 0;
-    for (int field = 0; field < fieldCount; ++field) {
+    std::size_t nextField = 0;
+    for (int field = 0; field < kFieldsSearched && nextField < line.size() &&
+                        nextField < kBytesSearched;
+         ++field) {
         std::size_t starts[kStartsPerField];
-        const int startCount = startsInField(line, fieldAt[field], starts, kStartsPerField);
+        const int startCount =
+            startsInField(line, nextField, starts, kStartsPerField, &nextField);
         for (int token = 0; token < startCount; ++token) {
             if (starts[token] < covered) continue;
             const char first = line[starts[token]];
