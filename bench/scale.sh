@@ -2,10 +2,10 @@
 # The engine as the work changes shape: the merge by time against
 # LC_ALL=C sort -m -s -k1,1 at 4 to 4,096 files (of 97 KB, and of 49 KB), with
 # 20-byte, 20 KB and 2 MB lines, with entries of 1 to 256 lines, and with
-# Unix-time and syslog stamps against the same lines stamped ISO; the horizontal join against paste -d, at 64 and
-# 512 files; the first byte of a syslog merge; peak memory. About 400 MB per
-# set, inputs in the page cache, outputs to /dev/null, each ratio from one
-# hyperfine run of the pair.
+# Unix-time and syslog stamps against the same lines stamped ISO; the
+# horizontal join against paste -d, at 64 and 512 files; the first byte of a
+# syslog merge; peak memory. About 400 MB per set, inputs in the page cache,
+# outputs to /dev/null, each ratio from one hyperfine run of the pair.
 # Usage: bench/scale.sh [runs]   (data in $BENCH_DATA, default /tmp/varrowby-bench)
 source "$(dirname "$0")/common.sh"
 runs="${1:-5}"
