@@ -146,16 +146,6 @@ bool LineReader::mappedStillWhole() {
     return false;
 }
 
-// The line from begin_ to its LF at `at`, without the LF and a CR before it;
-// reading goes on after the LF.
-inline void LineReader::lineUpTo(const char* data, qsizetype at, std::string_view& piece) {
-    qsizetype stop = at;
-    lfFollows_ = !(stop > begin_ && data[stop - 1] == '\r');
-    stop -= lfFollows_ ? 0 : 1;
-    piece = std::string_view(data + begin_, size_t(stop - begin_));
-    begin_ = at + 1;
-}
-
 // Lines from here on are found through the mask of line ends while nothing
 // else is due: up to the next megabyte's progress, the next pages to let go,
 // and short of the file's last byte (its last line is found the long way);

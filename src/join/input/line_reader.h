@@ -108,11 +108,7 @@ class LineReader {
         if (at >= quickUpTo_ || ownMappedPagesReplaced() != pagesReplacedSeen_) return false;
         lineEnds_ = ends & (ends - 1);
         endsBlock_ = block;
-        qsizetype stop = at;
-        lfFollows_ = !(stop > begin_ && mapped_[stop - 1] == '\r');
-        stop -= lfFollows_ ? 0 : 1;
-        piece = std::string_view(mapped_ + begin_, size_t(stop - begin_));
-        begin_ = at + 1;
+        lineUpTo(mapped_, at, piece);
         return true;
     }
     void armQuickLines();
@@ -137,7 +133,15 @@ class LineReader {
     bool fill();
     bool fillAhead();
     bool take(std::string_view& piece, bool& last, bool lineStart);
-    void lineUpTo(const char* data, qsizetype at, std::string_view& piece);
+    // The line from begin_ to its LF at `at`, without the LF and a CR before
+    // it; reading goes on after the LF.
+    void lineUpTo(const char* data, qsizetype at, std::string_view& piece) {
+        qsizetype stop = at;
+        lfFollows_ = !(stop > begin_ && data[stop - 1] == '\r');
+        stop -= lfFollows_ ? 0 : 1;
+        piece = std::string_view(data + begin_, size_t(stop - begin_));
+        begin_ = at + 1;
+    }
     bool map(int fd, qint64 size);
     void unmap();
     bool takeMapped(std::string_view& piece, bool& last, bool lineStart);

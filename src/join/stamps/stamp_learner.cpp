@@ -79,10 +79,8 @@ void StampLearner::offer(std::string_view line, qint64 bytes) {
             };
             for (std::uint64_t tried = formsStartingWith(first); tried != 0; tried &= tried - 1)
                 tryForm(std::countr_zero(tried));
-            for (int form = kFormsByByte; form < int(forms_.size()); ++form) {
-                const StampFormInUse& use = forms_[size_t(form)];
-                if (!use.wholeLine && (!use.mayStartWith || use.mayStartWith(first))) tryForm(form);
-            }
+            for (int form = kFormsByByte; form < int(forms_.size()); ++form)
+                if (triedAt(forms_[size_t(form)], first)) tryForm(form);
         }
     }
     if (stamped) {
@@ -95,15 +93,18 @@ void StampLearner::offer(std::string_view line, qint64 bytes) {
     }
 }
 
+// Whether `use` is tried at a place that starts with `c`: a form that reads
+// a whole line is tried once per line, not at its places.
+bool StampLearner::triedAt(const StampFormInUse& use, char c) {
+    return !use.wholeLine && (!use.mayStartWith || use.mayStartWith(c));
+}
+
 void StampLearner::learnFormsStartingWith(char c) {
     const auto byte = static_cast<unsigned char>(c);
     byteSeen_[byte / 64] |= std::uint64_t(1) << (byte % 64);
     std::uint64_t forms = 0;
-    for (int form = 0; form < int(forms_.size()) && form < kFormsByByte; ++form) {
-        const StampFormInUse& use = forms_[size_t(form)];
-        if (!use.wholeLine && (!use.mayStartWith || use.mayStartWith(c)))
-            forms |= std::uint64_t(1) << form;
-    }
+    for (int form = 0; form < int(forms_.size()) && form < kFormsByByte; ++form)
+        if (triedAt(forms_[size_t(form)], c)) forms |= std::uint64_t(1) << form;
     formsByByte_[byte] = forms;
 }
 

@@ -99,6 +99,7 @@ class StampLearner {
         return formsByByte_[byte];
     }
     void learnFormsStartingWith(char c);
+    static bool triedAt(const StampFormInUse& use, char c);
 
     const std::vector<StampFormInUse>& forms_;
     std::array<std::uint64_t, 256> formsByByte_;
